@@ -1,0 +1,125 @@
+#include "models/ChatHistory.h"
+
+#include "log/LogUtils.h"
+#include "models/DataFormatError.h"
+#include "store/PreferencesStore.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace {
+bool sameText(const QString &a, const QString &b)
+{
+    // Usually the very buffer we wrote: skip comparing megabytes of conversation.
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+ChatMessageList decode(const QString &promptId, const QString &text)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw DataFormatError(QStringLiteral("The conversation of channel %1 is not valid JSON: %2")
+                                  .arg(promptId, error.errorString()));
+    if (!document.isArray())
+        throw DataFormatError(QStringLiteral("The conversation of channel %1 is not a JSON array").arg(promptId));
+    ChatMessageList records;
+    const QJsonArray array = document.array();
+    records.reserve(array.size());
+    for (const QJsonValue &item : array) {
+        if (!item.isObject())
+            throw DataFormatError(QStringLiteral("The conversation of channel %1 holds a non-object").arg(promptId));
+        records.append(ChatMessage::fromJson(item.toObject()));
+    }
+    return records;
+}
+} // namespace
+
+ChatMessageList ChatHistory::currentMessages() const
+{
+    return m_channels.value(m_currentChannel).records;
+}
+
+ChatHistory::Channel &ChatHistory::channel(const QString &promptId)
+{
+    const QString stored = m_store.getString(promptId).value_or(QString());
+    auto it = m_channels.find(promptId);
+    if (it != m_channels.end() && sameText(it->storedText, stored))
+        return *it;
+    Channel fresh;
+    fresh.storedText = stored;
+    if (!stored.isEmpty())
+        fresh.records = decode(promptId, stored);
+    return *m_channels.insert(promptId, std::move(fresh));
+}
+
+ChatMessageList ChatHistory::getMessagesForPromptChannel(const QString &promptId)
+{
+    return channel(promptId).records;
+}
+
+ChatMessageList ChatHistory::getLatestMessages(const QString &promptId)
+{
+    const ChatMessageList &records = channel(promptId).records;
+    m_currentChannel = promptId;
+    if (records.size() < ContextLimit)
+        return records;
+    return records.mid(records.size() - ContextLimit);
+}
+
+void ChatHistory::addMessageWithPromptChannel(const ChatMessagePtr &message, const QString &promptId)
+{
+    LogUtils::info(QStringLiteral("ChatHistory"), QStringLiteral("addMessageWithPromptChannel:") + message->describe());
+    Channel &target = channel(promptId);
+    target.records.append(message);
+    // Appending to the stored text costs one copy instead of encoding the whole conversation again.
+    QString text = target.storedText;
+    if (text.size() < 2 || !text.endsWith(QLatin1Char(']'))) {
+        _saveHistoryWithPromptChannel(promptId, target);
+        return;
+    }
+    text.chop(1);
+    if (target.records.size() > 1)
+        text += QLatin1Char(',');
+    text += message->toJson();
+    text += QLatin1Char(']');
+    target.storedText = text;
+    m_store.setString(promptId, text);
+}
+
+void ChatHistory::deleteMessageWithPromptChannel(const ChatMessagePtr &message, const QString &promptId)
+{
+    Channel &target = channel(promptId);
+    const int index = target.records.indexOf(message);
+    if (index < 0)
+        return; // not part of this channel's stored conversation: nothing to remove
+    target.records.removeAt(index);
+    _saveHistoryWithPromptChannel(promptId, target);
+}
+
+void ChatHistory::deleteMessageForPromptChannel(const QString &promptId)
+{
+    Channel emptied;
+    m_channels.insert(promptId, emptied);
+    _saveHistoryWithPromptChannel(promptId, m_channels[promptId]);
+}
+
+bool ChatHistory::holdsMessage(const ChatMessagePtr &message, const QString &promptId)
+{
+    return channel(promptId).records.contains(message);
+}
+
+void ChatHistory::_saveHistoryWithPromptChannel(const QString &promptId, Channel &target)
+{
+    QString text;
+    text += QLatin1Char('[');
+    for (int i = 0; i < target.records.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char(',');
+        text += target.records.at(i)->toJson();
+    }
+    text += QLatin1Char(']');
+    target.storedText = text;
+    m_store.setString(promptId, text);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "models/ChatMessage.h"
+
+#include <QHash>
+#include <QString>
+
+class PreferencesStore;
+
+/**
+ * @brief Each prompt channel's conversation, stored under the prompt id as a compact JSON array.
+ *
+ * For every channel it has read, the history keeps the records it handed out, one per stored entry,
+ * together with the stored text they mirror. That is how a single delete finds exactly the shown
+ * record, how "already stored" answers for records read as well as appended, and how an append to a
+ * channel other than the loaded one changes that channel's own stored conversation and no other.
+ * When another instance changed a channel's stored text, the records are read anew.
+ */
+class ChatHistory
+{
+public:
+    explicit ChatHistory(PreferencesStore &store) : m_store(store) {}
+
+    /** @brief The working list: the channel last loaded by getLatestMessages plus appends since. */
+    ChatMessageList currentMessages() const;
+    /** @brief The channel the working list holds; empty before the first getLatestMessages. */
+    QString currentChannel() const { return m_currentChannel; }
+
+    /** @brief The channel's stored conversation, oldest first. Throws DataFormatError when corrupt. */
+    ChatMessageList getMessagesForPromptChannel(const QString &promptId);
+    /** @brief Loads the channel into the working list; returns at most its last 100 messages. */
+    ChatMessageList getLatestMessages(const QString &promptId);
+    /** @brief Appends the record to that channel's stored conversation and saves. */
+    void addMessageWithPromptChannel(const ChatMessagePtr &message, const QString &promptId);
+    /** @brief Removes exactly that record from the channel's stored conversation and saves. */
+    void deleteMessageWithPromptChannel(const ChatMessagePtr &message, const QString &promptId);
+    /** @brief Erases the channel: its stored conversation becomes "[]". */
+    void deleteMessageForPromptChannel(const QString &promptId);
+    /** @brief Whether the channel's stored conversation holds that very record. */
+    bool holdsMessage(const ChatMessagePtr &message, const QString &promptId);
+
+    static constexpr int ContextLimit = 100;
+
+private:
+    struct Channel {
+        ChatMessageList records; ///< one record per stored entry, in stored order
+        QString storedText;      ///< the stored text these records mirror
+    };
+    /** @brief The channel's records, decoded again when the stored text changed underneath. */
+    Channel &channel(const QString &promptId);
+    void _saveHistoryWithPromptChannel(const QString &promptId, Channel &channel);
+
+    PreferencesStore &m_store;
+    QHash<QString, Channel> m_channels;
+    QString m_currentChannel;
+};

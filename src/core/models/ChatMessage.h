@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class ChatMessage;
+/** @brief Messages are compared by identity: the same record, not an equal one. */
+using ChatMessagePtr = std::shared_ptr<ChatMessage>;
+using ChatMessageList = QList<ChatMessagePtr>;
+
+/** @brief One turn of a conversation; the content of a streamed reply grows in place. */
+class ChatMessage
+{
+public:
+    ChatMessage(QString role, QString content) : role(std::move(role)), content(std::move(content)) {}
+    static ChatMessagePtr create(const QString &role, const QString &content)
+    {
+        return std::make_shared<ChatMessage>(role, content);
+    }
+
+    QString role;    ///< "user", "assistant", or "error" for an error shown in place of a reply
+    QString content; ///< the text of the turn
+
+    bool isUser() const { return role == QLatin1String("user"); }
+    bool isError() const { return role.contains(QLatin1String("error")); }
+    bool isStop() const { return content == QLatin1String("stop"); }
+
+    /** @brief Compact JSON text {"role":…,"content":…}, members in this order. */
+    QString toJson() const;
+    /** @brief Throws DataFormatError unless "role" and "content" are present strings. */
+    static ChatMessagePtr fromJson(const QJsonObject &object);
+    /** @brief A description for log lines that leaves the content out. */
+    QString describe() const;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+/**
+ * @brief The asynchronous result of a completion request: exactly one of finished(text) or
+ *        failed(message), always delivered from the event loop (never inside the call that made
+ *        the request), after which the object deletes itself.
+ */
+class PendingReply : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PendingReply(QObject *parent = nullptr);
+
+    /** @brief Identifies the request; the reply stream's chunks of this request carry it. */
+    quint64 requestId() const { return m_requestId; }
+    bool isSettled() const { return m_settled; }
+
+    /** @brief Settles with a reply text; later calls are ignored. */
+    void resolve(const QString &text);
+    /** @brief Settles with a failure message; later calls are ignored. */
+    void reject(const QString &message);
+
+Q_SIGNALS:
+    void finished(const QString &text);
+    void failed(const QString &message);
+
+private:
+    quint64 m_requestId;
+    bool m_settled = false;
+};

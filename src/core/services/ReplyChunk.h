@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+/**
+ * @brief One chunk of the reply stream: a reply piece, the stop marker or an error.
+ *
+ * The stop marker is its own kind, never recognised by text, so a reply piece "stop" is just text.
+ */
+struct ReplyChunk {
+    enum class Kind { Piece, Stop, Error };
+
+    Kind kind = Kind::Piece;
+    QString text;            ///< the piece's text, or the error text; empty for the stop marker
+    quint64 requestId = 0;   ///< the request that produced it (PendingReply::requestId)
+
+    static ReplyChunk piece(const QString &text, quint64 requestId = 0) { return {Kind::Piece, text, requestId}; }
+    static ReplyChunk stop(quint64 requestId = 0) { return {Kind::Stop, QString(), requestId}; }
+    static ReplyChunk error(const QString &text, quint64 requestId = 0) { return {Kind::Error, text, requestId}; }
+
+    bool isPiece() const { return kind == Kind::Piece; }
+    bool isStop() const { return kind == Kind::Stop; }
+    bool isError() const { return kind == Kind::Error; }
+    /** @brief The chat message role of the chunk: "error" for errors, "assistant" otherwise. */
+    QString role() const { return isError() ? QStringLiteral("error") : QStringLiteral("assistant"); }
+};
+Q_DECLARE_METATYPE(ReplyChunk)

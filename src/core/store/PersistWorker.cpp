@@ -1,0 +1,195 @@
+#include "store/PersistWorker.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <sqlite3.h>
+
+namespace {
+enum StoredType { Bool = 0, Double = 1, Int = 2, Text = 3, TextList = 4 };
+
+void bindValue(sqlite3_stmt *stmt, const PreferenceValue &value)
+{
+    if (const auto *b = std::get_if<bool>(&value)) {
+        sqlite3_bind_int(stmt, 2, Bool);
+        sqlite3_bind_int64(stmt, 3, *b ? 1 : 0);
+    } else if (const auto *d = std::get_if<double>(&value)) {
+        sqlite3_bind_int(stmt, 2, Double);
+        sqlite3_bind_double(stmt, 3, *d);
+    } else if (const auto *i = std::get_if<qint64>(&value)) {
+        sqlite3_bind_int(stmt, 2, Int);
+        sqlite3_bind_int64(stmt, 3, *i);
+    } else if (const auto *s = std::get_if<QString>(&value)) {
+        sqlite3_bind_int(stmt, 2, Text);
+        const QByteArray utf8 = s->toUtf8();
+        sqlite3_bind_text(stmt, 3, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+    } else {
+        sqlite3_bind_int(stmt, 2, TextList);
+        const QByteArray json =
+            QJsonDocument(QJsonArray::fromStringList(std::get<QStringList>(value))).toJson(QJsonDocument::Compact);
+        sqlite3_bind_text(stmt, 3, json.constData(), json.size(), SQLITE_TRANSIENT);
+    }
+}
+
+QString columnText(sqlite3_stmt *stmt, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
+}
+} // namespace
+
+PersistWorker::PersistWorker(const QString &databaseFile)
+{
+    QDir().mkpath(QFileInfo(databaseFile).absolutePath());
+    if (sqlite3_open_v2(databaseFile.toUtf8().constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
+        != SQLITE_OK) {
+        m_error = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "cannot open database");
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        return;
+    }
+    sqlite3_busy_timeout(m_db, 5000);
+    char *message = nullptr;
+    if (sqlite3_exec(m_db,
+                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                     "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL,"
+                     " type INTEGER NOT NULL, value)",
+                     nullptr, nullptr, &message)
+        != SQLITE_OK) {
+        m_error = QString::fromUtf8(message ? message : "cannot prepare database");
+        sqlite3_free(message);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        return;
+    }
+    m_thread = std::thread([this] { run(); });
+}
+
+PersistWorker::~PersistWorker()
+{
+    if (m_thread.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    if (m_db)
+        sqlite3_close(m_db);
+}
+
+QHash<QString, PreferenceValue> PersistWorker::loadAll(QString *problem)
+{
+    QHash<QString, PreferenceValue> rows;
+    if (!m_db)
+        return rows;
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM preferences", -1, &stmt, nullptr) != SQLITE_OK) {
+        if (problem)
+            *problem = QString::fromUtf8(sqlite3_errmsg(m_db));
+        return rows;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const QString key = columnText(stmt, 0);
+        switch (sqlite3_column_int(stmt, 1)) {
+        case Bool: rows.insert(key, sqlite3_column_int64(stmt, 2) != 0); break;
+        case Double: rows.insert(key, sqlite3_column_double(stmt, 2)); break;
+        case Int: rows.insert(key, static_cast<qint64>(sqlite3_column_int64(stmt, 2))); break;
+        case Text: rows.insert(key, columnText(stmt, 2)); break;
+        case TextList: {
+            QStringList list;
+            const QJsonArray array = QJsonDocument::fromJson(columnText(stmt, 2).toUtf8()).array();
+            for (const QJsonValue &item : array)
+                list.append(item.toString());
+            rows.insert(key, list);
+            break;
+        }
+        default: break; // a row of an unknown type is left alone
+        }
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+void PersistWorker::enqueueWrite(const QString &diskKey, const PreferenceValue &value)
+{
+    if (!m_db)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_queue.push_back({diskKey, value});
+        ++m_queued;
+    }
+    m_wake.notify_one();
+}
+
+void PersistWorker::enqueueRemove(const QString &diskKey)
+{
+    if (!m_db)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_queue.push_back({diskKey, std::nullopt});
+        ++m_queued;
+    }
+    m_wake.notify_one();
+}
+
+void PersistWorker::flush()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const quint64 target = m_queued;
+    m_idle.wait(lock, [&] { return m_written >= target || !m_db; });
+}
+
+void PersistWorker::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [&] { return m_stop || !m_queue.empty(); });
+        if (m_queue.empty() && m_stop)
+            break;
+        std::vector<Operation> batch;
+        batch.swap(m_queue);
+        lock.unlock();
+        apply(batch);
+        lock.lock();
+        m_written += batch.size();
+        m_idle.notify_all();
+    }
+}
+
+void PersistWorker::apply(const std::vector<Operation> &batch)
+{
+    // Several writes of one key in a batch: only the last one matters.
+    QHash<QString, int> last;
+    for (int i = 0; i < int(batch.size()); ++i)
+        last.insert(batch[i].key, i);
+
+    sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt *upsert = nullptr;
+    sqlite3_stmt *erase = nullptr;
+    sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO preferences(key, type, value) VALUES(?1, ?2, ?3)", -1,
+                       &upsert, nullptr);
+    sqlite3_prepare_v2(m_db, "DELETE FROM preferences WHERE key = ?1", -1, &erase, nullptr);
+    for (int i = 0; i < int(batch.size()); ++i) {
+        const Operation &op = batch[i];
+        if (last.value(op.key) != i)
+            continue;
+        const QByteArray key = op.key.toUtf8();
+        sqlite3_stmt *stmt = op.value ? upsert : erase;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        sqlite3_bind_text(stmt, 1, key.constData(), key.size(), SQLITE_TRANSIENT);
+        if (op.value)
+            bindValue(stmt, *op.value);
+        sqlite3_step(stmt);
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(erase);
+    sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+}

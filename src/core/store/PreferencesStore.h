@@ -1,0 +1,93 @@
+#pragma once
+
+#include "store/PreferenceValue.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+
+#include <memory>
+#include <optional>
+
+class CredentialStore;
+class PersistWorker;
+
+/**
+ * @brief The process-wide key-value preferences store.
+ *
+ * Everything is loaded into memory once; reads answer from memory and never wait. A write changes
+ * memory at once and queues a persist operation for the persist thread, which writes SQLite (WAL)
+ * in batched transactions. The secret keys live in the CredentialStore instead and never reach the
+ * SQLite file; without a keyring they stay in memory for this run only.
+ */
+class PreferencesStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    /** @brief The fixed namespace prefix in front of every key on disk. */
+    static constexpr const char *KeyPrefix = "zelvokv.";
+
+    /**
+     * @brief Opens (creating as needed) the store file and loads it.
+     * @param credentials keyring for the secret keys; nullptr keeps secrets in memory only.
+     */
+    explicit PreferencesStore(const QString &databaseFile, CredentialStore *credentials = nullptr,
+                              QObject *parent = nullptr);
+    ~PreferencesStore() override;
+
+    /** @brief The process-wide instance; install() must have run (the app does it in main). */
+    static PreferencesStore &instance();
+    static bool hasInstance();
+    /** @brief Makes @p store the process-wide instance (not owned). */
+    static void install(PreferencesStore *store);
+    /** @brief The store file under the per-user data location. */
+    static QString defaultDatabaseFile();
+    /** @brief Keys whose values are secrets. */
+    static bool isSecretKey(const QString &key);
+
+    /** @brief Empty when the file loaded; otherwise why it could not be opened (memory-only then). */
+    QString loadError() const { return m_loadError; }
+
+    // Reads: std::nullopt when absent; PreferenceTypeError when the key holds another type.
+    std::optional<bool> getBool(const QString &key) const;
+    std::optional<double> getDouble(const QString &key) const;
+    std::optional<qint64> getInt(const QString &key) const;
+    std::optional<QString> getString(const QString &key) const;
+    std::optional<QStringList> getStringList(const QString &key) const;
+    bool containsKey(const QString &key) const;
+    QStringList keys() const;
+
+    void setBool(const QString &key, bool value);
+    void setDouble(const QString &key, double value);
+    void setInt(const QString &key, qint64 value);
+    void setString(const QString &key, const QString &value);
+    void setStringList(const QString &key, const QStringList &value);
+    void remove(const QString &key);
+
+    /** @brief Waits until every write made so far is on disk (exit, tests). */
+    void flush();
+
+    /** @brief False when secrets cannot be kept in a keyring this run (they stay in memory only). */
+    bool secretsPersistent() const { return m_secretsPersistent; }
+    /** @brief Why the keyring is not usable; empty when it is. */
+    QString secretStorageProblem() const { return m_secretStorageProblem; }
+
+Q_SIGNALS:
+    /** @brief Emitted when a secret could not be kept in the keyring (at most once per run). */
+    void secretStorageUnavailable(const QString &reason);
+
+private:
+    void set(const QString &key, PreferenceValue value);
+    template<typename T> std::optional<T> get(const QString &key, const char *typeName) const;
+    void loadSecrets();
+    void reportSecretProblem(const QString &reason);
+
+    QHash<QString, PreferenceValue> m_values;
+    CredentialStore *m_credentials = nullptr;
+    std::unique_ptr<PersistWorker> m_persist;
+    QString m_loadError;
+    bool m_secretsPersistent = false;
+    bool m_secretProblemReported = false;
+    QString m_secretStorageProblem;
+};

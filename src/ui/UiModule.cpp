@@ -1,0 +1,8 @@
+#include "UiModule.h"
+
+#include <QtGlobal>
+
+void registerZelvoQmlTypes()
+{
+    Q_INIT_RESOURCE(qml);
+}
