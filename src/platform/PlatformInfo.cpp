@@ -1,0 +1,6 @@
+#include "PlatformInfo.h"
+
+QString pocketSphinxModelDirectory()
+{
+    return QStringLiteral(ZELVO_SPHINX_MODEL_DIR);
+}
