@@ -50,8 +50,32 @@ ChatHistory::Channel &ChatHistory::channel(const QString &promptId)
     Channel fresh;
     fresh.storedText = stored;
     if (!stored.isEmpty())
-        fresh.records = decode(promptId, stored);
+        fresh.records = decode(promptId, stored); // throws before anything cached changes
+    if (it != m_channels.end())
+        keepIdentities(it->records, fresh.records);
     return *m_channels.insert(promptId, std::move(fresh));
+}
+
+void ChatHistory::keepIdentities(const ChatMessageList &before, ChatMessageList &after)
+{
+    // Another instance changed the stored text (appended, deleted one, erased). Entries that are
+    // unchanged at the start and at the end keep the records already handed out, so a shown record
+    // can still be deleted and still counts as stored.
+    auto same = [](const ChatMessagePtr &a, const ChatMessagePtr &b) {
+        return a->role == b->role && a->content == b->content;
+    };
+    int head = 0;
+    while (head < before.size() && head < after.size() && same(before.at(head), after.at(head))) {
+        after[head] = before.at(head);
+        ++head;
+    }
+    int tailBefore = before.size() - 1;
+    int tailAfter = after.size() - 1;
+    while (tailBefore >= head && tailAfter >= head && same(before.at(tailBefore), after.at(tailAfter))) {
+        after[tailAfter] = before.at(tailBefore);
+        --tailBefore;
+        --tailAfter;
+    }
 }
 
 ChatMessageList ChatHistory::getMessagesForPromptChannel(const QString &promptId)
@@ -72,17 +96,22 @@ void ChatHistory::addMessageWithPromptChannel(const ChatMessagePtr &message, con
 {
     LogUtils::info(QStringLiteral("ChatHistory"), QStringLiteral("addMessageWithPromptChannel:") + message->describe());
     Channel &target = channel(promptId);
+    if (m_currentChannel.isEmpty())
+        m_currentChannel = promptId; // appends before the first load still form the working list
     target.records.append(message);
     // Appending to the stored text costs one copy instead of encoding the whole conversation again.
-    QString text = target.storedText;
-    if (text.size() < 2 || !text.endsWith(QLatin1Char(']'))) {
+    const QString &old = target.storedText;
+    if (old.size() < 2 || !old.endsWith(QLatin1Char(']'))) {
         _saveHistoryWithPromptChannel(promptId, target);
         return;
     }
-    text.chop(1);
+    const QString entry = message->toJson();
+    QString text;
+    text.reserve(old.size() + entry.size() + 1);
+    text.append(old.constData(), old.size() - 1);
     if (target.records.size() > 1)
         text += QLatin1Char(',');
-    text += message->toJson();
+    text += entry;
     text += QLatin1Char(']');
     target.storedText = text;
     m_store.setString(promptId, text);

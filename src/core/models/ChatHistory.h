@@ -48,6 +48,7 @@ private:
     };
     /** @brief The channel's records, decoded again when the stored text changed underneath. */
     Channel &channel(const QString &promptId);
+    static void keepIdentities(const ChatMessageList &before, ChatMessageList &after);
     void _saveHistoryWithPromptChannel(const QString &promptId, Channel &channel);
 
     PreferencesStore &m_store;

@@ -4,6 +4,7 @@
 #include "models/JsonWriter.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
 
 Prompt::Prompt(QString title, QString content, QString category, QString id, bool selected)
     : id(id.isEmpty() ? _generateId() : std::move(id))
@@ -26,6 +27,15 @@ QString Prompt::_generateId(const QSet<QString> &taken)
     QString id = QString::number(millis);
     while (taken.contains(id))
         id = QString::number(++millis);
+    return id;
+}
+
+QString Prompt::_generatePromptId(const QSet<QString> &taken)
+{
+    qint64 value = QDateTime::currentMSecsSinceEpoch() + QRandomGenerator::global()->bounded(999);
+    QString id = QString::number(value);
+    while (taken.contains(id))
+        id = QString::number(++value);
     return id;
 }
 

@@ -38,6 +38,12 @@ public:
      */
     static QString _generateId(const QSet<QString> &taken = {});
 
+    /**
+     * @brief The prompt panel's ids: whole milliseconds since 1970 plus a fresh random integer from
+     *        0 to 998, as decimal text, moved past every id in @p taken.
+     */
+    static QString _generatePromptId(const QSet<QString> &taken = {});
+
     /** @brief Compact JSON text: "id", "title", "content", "category", "selected" in this order. */
     QString toJson() const;
     /** @brief Throws DataFormatError on missing or mistyped members; a missing id gets a new one. */

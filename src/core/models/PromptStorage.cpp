@@ -22,12 +22,19 @@ PromptList PromptStorage::loadPrompts() const
     if (!document.isArray())
         throw DataFormatError(QStringLiteral("The stored prompt list is not a JSON array"));
 
-    PromptList prompts;
-    QSet<QString> ids;
     const QJsonArray array = document.array();
+    // Ids made for entries without one must not repeat an id stored further down the list.
+    QSet<QString> ids;
     for (const QJsonValue &item : array) {
         if (!item.isObject())
             throw DataFormatError(QStringLiteral("The stored prompt list holds an entry that is not an object"));
+        const QJsonValue id = item.toObject().value(QLatin1String("id"));
+        if (id.isString())
+            ids.insert(id.toString());
+    }
+    PromptList prompts;
+    prompts.reserve(array.size());
+    for (const QJsonValue &item : array) {
         PromptPtr prompt = Prompt::fromJson(item.toObject(), ids);
         ids.insert(prompt->id);
         prompts.append(prompt);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 /**
  * @brief The protected credential store that keeps the three secret preferences.
  *
@@ -12,6 +14,9 @@
 class CredentialStore
 {
 public:
+    /** @brief Outcome of an asynchronous operation; @p error says why it failed (never the secret). */
+    using Completion = std::function<void(bool ok, const QString &error)>;
+
     virtual ~CredentialStore() = default;
 
     /**
@@ -24,4 +29,23 @@ public:
     virtual bool write(const QString &key, const QString &value) = 0;
     /** @brief Deletes a secret; a missing entry is not an error. */
     virtual bool remove(const QString &key) = 0;
+
+    /**
+     * @brief Stores a secret without making the caller wait; @p done runs later on the UI thread.
+     *
+     * Operations complete in the order they were started. The default runs write() at once.
+     */
+    virtual void writeAsync(const QString &key, const QString &value, Completion done)
+    {
+        const bool ok = write(key, value);
+        if (done)
+            done(ok, ok ? QString() : QStringLiteral("The keyring refused to store a secret"));
+    }
+    /** @brief Deletes a secret without making the caller wait. The default runs remove() at once. */
+    virtual void removeAsync(const QString &key, Completion done)
+    {
+        const bool ok = remove(key);
+        if (done)
+            done(ok, ok ? QString() : QStringLiteral("The keyring refused to delete a secret"));
+    }
 };

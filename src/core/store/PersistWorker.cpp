@@ -7,6 +7,9 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 enum StoredType { Bool = 0, Double = 1, Int = 2, Text = 3, TextList = 4 };
 
@@ -17,7 +20,10 @@ void bindValue(sqlite3_stmt *stmt, const PreferenceValue &value)
         sqlite3_bind_int64(stmt, 3, *b ? 1 : 0);
     } else if (const auto *d = std::get_if<double>(&value)) {
         sqlite3_bind_int(stmt, 2, Double);
-        sqlite3_bind_double(stmt, 3, *d);
+        if (std::isnan(*d))
+            sqlite3_bind_null(stmt, 3); // SQLite has no NaN; NULL reads back as NaN
+        else
+            sqlite3_bind_double(stmt, 3, *d);
     } else if (const auto *i = std::get_if<qint64>(&value)) {
         sqlite3_bind_int(stmt, 2, Int);
         sqlite3_bind_int64(stmt, 3, *i);
@@ -54,7 +60,9 @@ PersistWorker::PersistWorker(const QString &databaseFile)
     sqlite3_busy_timeout(m_db, 5000);
     char *message = nullptr;
     if (sqlite3_exec(m_db,
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                     // secure_delete zeroes the bytes of removed rows, so a secret moved out
+                     // of the plain preferences does not linger in free pages of the file.
+                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA secure_delete=ON;"
                      "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL,"
                      " type INTEGER NOT NULL, value)",
                      nullptr, nullptr, &message)
@@ -97,15 +105,25 @@ QHash<QString, PreferenceValue> PersistWorker::loadAll(QString *problem)
         const QString key = columnText(stmt, 0);
         switch (sqlite3_column_int(stmt, 1)) {
         case Bool: rows.insert(key, sqlite3_column_int64(stmt, 2) != 0); break;
-        case Double: rows.insert(key, sqlite3_column_double(stmt, 2)); break;
+        case Double:
+            rows.insert(key, sqlite3_column_type(stmt, 2) == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                                                         : sqlite3_column_double(stmt, 2));
+            break;
         case Int: rows.insert(key, static_cast<qint64>(sqlite3_column_int64(stmt, 2))); break;
         case Text: rows.insert(key, columnText(stmt, 2)); break;
         case TextList: {
+            const QJsonDocument document = QJsonDocument::fromJson(columnText(stmt, 2).toUtf8());
             QStringList list;
-            const QJsonArray array = QJsonDocument::fromJson(columnText(stmt, 2).toUtf8()).array();
-            for (const QJsonValue &item : array)
+            bool wellFormed = document.isArray();
+            const QJsonArray array = document.array();
+            for (const QJsonValue &item : array) {
+                wellFormed = wellFormed && item.isString();
                 list.append(item.toString());
-            rows.insert(key, list);
+            }
+            if (wellFormed)
+                rows.insert(key, list);
+            else if (problem) // not loaded, and so never overwritten by a guess
+                *problem = QStringLiteral("The stored list under \"%1\" cannot be read").arg(key);
             break;
         }
         default: break; // a row of an unknown type is left alone
@@ -117,23 +135,26 @@ QHash<QString, PreferenceValue> PersistWorker::loadAll(QString *problem)
 
 void PersistWorker::enqueueWrite(const QString &diskKey, const PreferenceValue &value)
 {
-    if (!m_db)
-        return;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_queue.push_back({diskKey, value});
-        ++m_queued;
-    }
-    m_wake.notify_one();
+    enqueue({diskKey, value, false});
 }
 
 void PersistWorker::enqueueRemove(const QString &diskKey)
+{
+    enqueue({diskKey, std::nullopt, false});
+}
+
+void PersistWorker::enqueueCheckpoint()
+{
+    enqueue({QString(), std::nullopt, true});
+}
+
+void PersistWorker::enqueue(Operation operation)
 {
     if (!m_db)
         return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_queue.push_back({diskKey, std::nullopt});
+        m_queue.push_back(std::move(operation));
         ++m_queued;
     }
     m_wake.notify_one();
@@ -167,29 +188,42 @@ void PersistWorker::apply(const std::vector<Operation> &batch)
 {
     // Several writes of one key in a batch: only the last one matters.
     QHash<QString, int> last;
-    for (int i = 0; i < int(batch.size()); ++i)
-        last.insert(batch[i].key, i);
-
-    sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt *upsert = nullptr;
-    sqlite3_stmt *erase = nullptr;
-    sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO preferences(key, type, value) VALUES(?1, ?2, ?3)", -1,
-                       &upsert, nullptr);
-    sqlite3_prepare_v2(m_db, "DELETE FROM preferences WHERE key = ?1", -1, &erase, nullptr);
+    bool checkpoint = false;
     for (int i = 0; i < int(batch.size()); ++i) {
-        const Operation &op = batch[i];
-        if (last.value(op.key) != i)
-            continue;
-        const QByteArray key = op.key.toUtf8();
-        sqlite3_stmt *stmt = op.value ? upsert : erase;
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        sqlite3_bind_text(stmt, 1, key.constData(), key.size(), SQLITE_TRANSIENT);
-        if (op.value)
-            bindValue(stmt, *op.value);
-        sqlite3_step(stmt);
+        if (batch[i].checkpoint)
+            checkpoint = true;
+        else
+            last.insert(batch[i].key, i);
     }
-    sqlite3_finalize(upsert);
-    sqlite3_finalize(erase);
-    sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+
+    if (!last.isEmpty()) {
+        // One transaction per batch: a crash leaves either all of it or none of it.
+        const bool inTransaction = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_stmt *upsert = nullptr;
+        sqlite3_stmt *erase = nullptr;
+        sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO preferences(key, type, value) VALUES(?1, ?2, ?3)", -1,
+                           &upsert, nullptr);
+        sqlite3_prepare_v2(m_db, "DELETE FROM preferences WHERE key = ?1", -1, &erase, nullptr);
+        for (int i = 0; i < int(batch.size()); ++i) {
+            const Operation &op = batch[i];
+            if (op.checkpoint || last.value(op.key) != i)
+                continue;
+            sqlite3_stmt *stmt = op.value ? upsert : erase;
+            if (!stmt)
+                continue;
+            const QByteArray key = op.key.toUtf8();
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+            sqlite3_bind_text(stmt, 1, key.constData(), key.size(), SQLITE_TRANSIENT);
+            if (op.value)
+                bindValue(stmt, *op.value);
+            sqlite3_step(stmt);
+        }
+        sqlite3_finalize(upsert);
+        sqlite3_finalize(erase);
+        if (inTransaction)
+            sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    if (checkpoint)
+        sqlite3_exec(m_db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
 }

@@ -31,6 +31,11 @@ public:
 
     void enqueueWrite(const QString &diskKey, const PreferenceValue &value);
     void enqueueRemove(const QString &diskKey);
+    /**
+     * @brief After the writes queued so far, folds the WAL back into the main file and truncates it,
+     *        so bytes of removed rows (zeroed by secure_delete) do not linger in the log either.
+     */
+    void enqueueCheckpoint();
     /** @brief Blocks until everything queued before the call is committed. */
     void flush();
 
@@ -38,7 +43,9 @@ private:
     struct Operation {
         QString key;
         std::optional<PreferenceValue> value; // nullopt: remove
+        bool checkpoint = false;              // no key: a WAL checkpoint after the batch
     };
+    void enqueue(Operation operation);
     void run();
     void apply(const std::vector<Operation> &batch);
 

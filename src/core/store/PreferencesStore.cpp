@@ -3,7 +3,11 @@
 #include "store/CredentialStore.h"
 #include "store/PersistWorker.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 PreferencesStore *installedInstance = nullptr;
@@ -18,6 +22,12 @@ const QStringList &secretKeys()
 QString diskKey(const QString &key)
 {
     return QLatin1String(PreferencesStore::KeyPrefix) + key;
+}
+
+QString typeName(const PreferenceValue &value)
+{
+    static const char *const names[] = {"bool", "double", "int", "String", "List<String>"};
+    return QLatin1String(names[value.index()]);
 }
 } // namespace
 
@@ -34,6 +44,7 @@ PreferencesStore::PreferencesStore(const QString &databaseFile, CredentialStore 
             m_values.insert(it.key().mid(prefix.size()), it.value());
     }
     loadSecrets();
+    m_loading = false;
 }
 
 PreferencesStore::~PreferencesStore()
@@ -71,29 +82,45 @@ bool PreferencesStore::isSecretKey(const QString &key)
 
 void PreferencesStore::loadSecrets()
 {
+    for (const QString &key : secretKeys()) {
+        if (m_values.contains(key))
+            m_plainSecretRows.insert(key);
+    }
+
+    QHash<QString, QString> secrets;
     if (!m_credentials) {
         m_secretStorageProblem = tr("No keyring is configured");
-        return;
+    } else {
+        QString problem;
+        m_keyringUsable = m_credentials->readAll(secretKeys(), &secrets, &problem);
+        if (!m_keyringUsable)
+            m_secretStorageProblem = problem.isEmpty() ? tr("The keyring cannot be reached") : problem;
     }
-    QHash<QString, QString> secrets;
-    QString problem;
-    m_secretsPersistent = m_credentials->readAll(secretKeys(), &secrets, &problem);
-    if (!m_secretsPersistent)
-        m_secretStorageProblem = problem;
+    m_secretsPersistent = m_keyringUsable;
 
     for (const QString &key : secretKeys()) {
-        // A secret left in the plain preferences by an older version moves to the keyring.
         const auto plain = m_values.constFind(key);
-        if (plain != m_values.cend()) {
-            if (m_secretsPersistent && std::holds_alternative<QString>(*plain)
-                && m_credentials->write(key, std::get<QString>(*plain))) {
-                m_persist->enqueueRemove(diskKey(key));
-            }
-            continue; // the plain value stays the one in memory
+        if (plain == m_values.cend()) {
+            const auto secret = secrets.constFind(key);
+            if (secret != secrets.cend())
+                m_values.insert(key, *secret);
+            continue;
         }
-        const auto secret = secrets.constFind(key);
-        if (secret != secrets.cend())
-            m_values.insert(key, *secret);
+        // A secret left in the plain preferences by an older version: it stays the value in memory
+        // and moves to the keyring; its plain row goes only once the keyring holds it.
+        if (!m_keyringUsable || !std::holds_alternative<QString>(*plain))
+            continue;
+        ++m_pendingSecretOperations;
+        QPointer<PreferencesStore> self(this);
+        m_credentials->writeAsync(key, std::get<QString>(*plain), [self, key](bool ok, const QString &error) {
+            if (!self)
+                return;
+            if (ok)
+                self->dropPlainSecretRow(key);
+            else
+                self->reportSecretProblem(tr("The keyring refused to store a secret: %1").arg(error));
+            self->secretOperationDone();
+        });
     }
 }
 
@@ -101,10 +128,49 @@ void PreferencesStore::reportSecretProblem(const QString &reason)
 {
     m_secretsPersistent = false;
     m_secretStorageProblem = reason;
-    if (!m_secretProblemReported) {
-        m_secretProblemReported = true;
-        Q_EMIT secretStorageUnavailable(reason);
+    if (m_secretProblemReported)
+        return;
+    m_secretProblemReported = true;
+    if (m_loading) {
+        // Nobody can listen yet: tell the first listener from the event loop.
+        QMetaObject::invokeMethod(
+            this, [this, reason] { Q_EMIT secretStorageUnavailable(reason); }, Qt::QueuedConnection);
+        return;
     }
+    Q_EMIT secretStorageUnavailable(reason);
+}
+
+void PreferencesStore::storeSecret(const QString &key, const QString &value)
+{
+    if (!m_keyringUsable) {
+        reportSecretProblem(m_secretStorageProblem);
+        return;
+    }
+    ++m_pendingSecretOperations;
+    QPointer<PreferencesStore> self(this);
+    m_credentials->writeAsync(key, value, [self](bool ok, const QString &error) {
+        if (!self)
+            return;
+        if (!ok)
+            self->reportSecretProblem(tr("The keyring refused to store a secret: %1").arg(error));
+        self->secretOperationDone();
+    });
+}
+
+void PreferencesStore::dropPlainSecretRow(const QString &key)
+{
+    if (!m_plainSecretRows.remove(key))
+        return;
+    m_persist->enqueueRemove(diskKey(key));
+    // Fold the WAL into the file so the zeroed row replaces the old bytes there too.
+    m_persist->enqueueCheckpoint();
+}
+
+void PreferencesStore::secretOperationDone()
+{
+    --m_pendingSecretOperations;
+    if (m_pendingSecretOperations == 0 && m_flushLoop)
+        m_flushLoop->quit();
 }
 
 template<typename T>
@@ -141,16 +207,21 @@ QStringList PreferencesStore::keys() const
 
 void PreferencesStore::set(const QString &key, PreferenceValue value)
 {
+    const auto existing = m_values.constFind(key);
+    if (existing != m_values.cend() && existing->index() != value.index())
+        throw PreferenceTypeError(QStringLiteral("Preference \"%1\" holds a %2, not a %3")
+                                      .arg(key, typeName(*existing), typeName(value))
+                                      .toStdString());
     if (isSecretKey(key)) {
-        m_values.insert(key, value);
-        if (!m_credentials) {
-            reportSecretProblem(m_secretStorageProblem.isEmpty() ? tr("No keyring is configured")
-                                                                 : m_secretStorageProblem);
-            return;
-        }
-        const QString text = std::holds_alternative<QString>(value) ? std::get<QString>(value) : QString();
-        if (!m_credentials->write(key, text))
-            reportSecretProblem(tr("The keyring refused to store a secret"));
+        const QString *text = std::get_if<QString>(&value);
+        if (!text)
+            throw PreferenceTypeError(
+                QStringLiteral("Preference \"%1\" is a secret and holds only text").arg(key).toStdString());
+        const QString secret = *text;
+        m_values.insert(key, std::move(value));
+        // Whatever an older version left in the plain preferences is superseded now.
+        dropPlainSecretRow(key);
+        storeSecret(key, secret);
         return;
     }
     m_persist->enqueueWrite(diskKey(key), value);
@@ -166,15 +237,32 @@ void PreferencesStore::setStringList(const QString &key, const QStringList &valu
 void PreferencesStore::remove(const QString &key)
 {
     m_values.remove(key);
-    if (isSecretKey(key)) {
-        if (m_credentials)
-            m_credentials->remove(key);
+    if (!isSecretKey(key)) {
+        m_persist->enqueueRemove(diskKey(key));
         return;
     }
-    m_persist->enqueueRemove(diskKey(key));
+    dropPlainSecretRow(key);
+    if (!m_keyringUsable)
+        return;
+    ++m_pendingSecretOperations;
+    QPointer<PreferencesStore> self(this);
+    m_credentials->removeAsync(key, [self](bool ok, const QString &error) {
+        if (!self)
+            return;
+        if (!ok) // the old secret would come back at the next start
+            self->reportSecretProblem(tr("The keyring refused to delete a secret: %1").arg(error));
+        self->secretOperationDone();
+    });
 }
 
 void PreferencesStore::flush()
 {
+    if (m_pendingSecretOperations > 0 && QCoreApplication::instance() && !m_flushLoop) {
+        QEventLoop loop;
+        QTimer::singleShot(SecretFlushTimeoutMs, &loop, &QEventLoop::quit);
+        m_flushLoop = &loop;
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        m_flushLoop = nullptr;
+    }
     m_persist->flush();
 }

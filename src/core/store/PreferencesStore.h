@@ -11,6 +11,7 @@
 
 class CredentialStore;
 class PersistWorker;
+class QEventLoop;
 
 /**
  * @brief The process-wide key-value preferences store.
@@ -58,6 +59,9 @@ public:
     bool containsKey(const QString &key) const;
     QStringList keys() const;
 
+    // Writes change memory at once and persist in the background. Writing a value of another type
+    // than the key holds (or a non-text under a secret key) throws PreferenceTypeError and changes
+    // nothing, in memory or on disk.
     void setBool(const QString &key, bool value);
     void setDouble(const QString &key, double value);
     void setInt(const QString &key, qint64 value);
@@ -65,7 +69,10 @@ public:
     void setStringList(const QString &key, const QStringList &value);
     void remove(const QString &key);
 
-    /** @brief Waits until every write made so far is on disk (exit, tests). */
+    /**
+     * @brief Waits until every write made so far is on disk and every keyring operation started so
+     *        far has answered (at most a few seconds; exit, tests).
+     */
     void flush();
 
     /** @brief False when secrets cannot be kept in a keyring this run (they stay in memory only). */
@@ -73,8 +80,16 @@ public:
     /** @brief Why the keyring is not usable; empty when it is. */
     QString secretStorageProblem() const { return m_secretStorageProblem; }
 
+    /** @brief How long flush() waits for the keyring to answer. */
+    static constexpr int SecretFlushTimeoutMs = 5000;
+
 Q_SIGNALS:
-    /** @brief Emitted when a secret could not be kept in the keyring (at most once per run). */
+    /**
+     * @brief Emitted at most once per run, the first time a secret cannot be kept in the keyring
+     *        (it then lives in memory until exit). Never carries the secret. A problem found while
+     *        the store loads is signalled from the event loop, so a listener connected right after
+     *        construction still hears it.
+     */
     void secretStorageUnavailable(const QString &reason);
 
 private:
@@ -82,12 +97,21 @@ private:
     template<typename T> std::optional<T> get(const QString &key, const char *typeName) const;
     void loadSecrets();
     void reportSecretProblem(const QString &reason);
+    void storeSecret(const QString &key, const QString &value);
+    void dropPlainSecretRow(const QString &key);
+    void secretOperationDone();
 
     QHash<QString, PreferenceValue> m_values;
     CredentialStore *m_credentials = nullptr;
     std::unique_ptr<PersistWorker> m_persist;
     QString m_loadError;
+    bool m_keyringUsable = false;
     bool m_secretsPersistent = false;
     bool m_secretProblemReported = false;
+    bool m_loading = true;
     QString m_secretStorageProblem;
+    /** Secret keys that still have a row in the plain preferences (left by an older version). */
+    QSet<QString> m_plainSecretRows;
+    int m_pendingSecretOperations = 0;
+    QEventLoop *m_flushLoop = nullptr;
 };

@@ -1,0 +1,352 @@
+#include "StoreTestSupport.h"
+
+#include "log/LogUtils.h"
+#include "models/ChatHistory.h"
+#include "models/DataFormatError.h"
+#include "store/PreferencesStore.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString A = QStringLiteral("1700000000001");
+const QString B = QStringLiteral("1700000000002");
+
+ChatMessagePtr msg(const QString &role, const QString &content)
+{
+    return ChatMessage::create(role, content);
+}
+
+/** @brief Stored form of a conversation of "role:content" entries. */
+QString stored(const QStringList &entries)
+{
+    QStringList objects;
+    for (const QString &entry : entries) {
+        const int colon = entry.indexOf(QLatin1Char(':'));
+        objects << msg(entry.left(colon), entry.mid(colon + 1))->toJson();
+    }
+    return QLatin1Char('[') + objects.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+QStringList contents(const ChatMessageList &list)
+{
+    QStringList out;
+    for (const ChatMessagePtr &m : list)
+        out << m->content;
+    return out;
+}
+} // namespace
+
+class TestChatHistory : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    std::unique_ptr<PreferencesStore> m_store;
+
+    QString text(const QString &key) const { return m_store->getString(key).value_or(QStringLiteral("<absent>")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_tmp = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<PreferencesStore>(m_tmp->filePath(QStringLiteral("p.sqlite")));
+    }
+    void cleanup() { m_store.reset(); }
+
+    void messageFlags_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("isUser");
+        QTest::addColumn<bool>("isError");
+        QTest::addColumn<bool>("isStop");
+        QTest::newRow("user") << "user" << "hello" << true << false << false;
+        QTest::newRow("stop marker") << "assistant" << "stop" << false << false << true;
+        QTest::newRow("stop inside text") << "assistant" << "please stop now" << false << false << false;
+        QTest::newRow("error") << "error" << "Failed to load response" << false << true << false;
+        QTest::newRow("role containing error") << "stream_error" << "x" << false << true << false;
+    }
+    void messageFlags()
+    {
+        QFETCH(QString, role);
+        QFETCH(QString, content);
+        const ChatMessage m(role, content);
+        QTEST(m.isUser(), "isUser");
+        QTEST(m.isError(), "isError");
+        QTEST(m.isStop(), "isStop");
+    }
+
+    void neverWrittenChannelIsEmptyAndEraseStoresEmptyArray()
+    {
+        ChatHistory history(*m_store);
+        QVERIFY(history.getMessagesForPromptChannel(QStringLiteral("-1")).isEmpty());
+        QVERIFY(history.getLatestMessages(QStringLiteral("-1")).isEmpty());
+        QVERIFY(!m_store->containsKey(QStringLiteral("-1")));
+        history.deleteMessageForPromptChannel(QStringLiteral("-1"));
+        QCOMPARE(text(QStringLiteral("-1")), QStringLiteral("[]"));
+        QVERIFY(history.currentMessages().isEmpty());
+    }
+
+    void contextHoldsAtMostTheLatestHundred_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("99") << 99 << 99;
+        QTest::newRow("100") << 100 << 100;
+        QTest::newRow("150") << 150 << 100;
+    }
+    void contextHoldsAtMostTheLatestHundred()
+    {
+        QFETCH(int, count);
+        QFETCH(int, expected);
+        QStringList entries;
+        for (int i = 0; i < count; ++i)
+            entries << QStringLiteral("%1:m%2").arg(i % 2 ? QStringLiteral("assistant") : QStringLiteral("user")).arg(i);
+        m_store->setString(A, stored(entries));
+        ChatHistory history(*m_store);
+        const ChatMessageList all = history.getMessagesForPromptChannel(A);
+        QCOMPARE(all.size(), count);
+        QCOMPARE(all.first()->content, QStringLiteral("m0"));
+        const ChatMessageList latest = history.getLatestMessages(A);
+        QCOMPARE(latest.size(), expected);
+        QCOMPARE(latest.first()->content, QStringLiteral("m%1").arg(count - expected));
+        QCOMPARE(latest.last()->content, QStringLiteral("m%1").arg(count - 1));
+        QCOMPARE(history.currentMessages().size(), count);
+    }
+
+    void textRoundTripsThroughTheStoredJson_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("quotes") << "He said \"stop\" and 'left'";
+        QTest::newRow("backslashes") << "C:\\path\\to\\file \\n not a newline";
+        QTest::newRow("line breaks") << "line one\nline two\r\n\ttabbed";
+        QTest::newRow("control") << QString(QChar(0x01)) + QStringLiteral("\b\f");
+        QTest::newRow("non-Latin") << "Привет, 世界! مرحبا 👋🏽";
+        QTest::newRow("empty") << "";
+        QTest::newRow("json-looking") << "[{\"role\":\"user\"}],";
+    }
+    void textRoundTripsThroughTheStoredJson()
+    {
+        QFETCH(QString, content);
+        {
+            ChatHistory writer(*m_store);
+            writer.getLatestMessages(A);
+            writer.addMessageWithPromptChannel(msg(QStringLiteral("user"), QStringLiteral("q")), A);
+            writer.addMessageWithPromptChannel(msg(QStringLiteral("assistant"), content), A);
+        }
+        const QString json = text(A);
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(document.array().at(1).toObject().value(QLatin1String("content")).toString(), content);
+        // Compact, "role" before "content", non-ASCII written as itself.
+        QVERIFY(json.startsWith(QLatin1String("[{\"role\":\"user\",\"content\":\"q\"},{\"role\":\"assistant\",\"content\":\"")));
+        QVERIFY(!json.contains(QLatin1String("\\u04")));
+        m_store->flush();
+        PreferencesStore reopened(m_tmp->filePath(QStringLiteral("p.sqlite")));
+        QCOMPARE(contents(ChatHistory(reopened).getMessagesForPromptChannel(A)), (QStringList{QStringLiteral("q"), content}));
+    }
+
+    void appendLogsWithoutContent()
+    {
+        QStringList lines;
+        LogUtils::setSink([&](const QString &line) { lines << line; });
+        ChatHistory(*m_store).addMessageWithPromptChannel(msg(QStringLiteral("user"), QStringLiteral("private words")), A);
+        LogUtils::setSink({});
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines[0].contains(QLatin1String("[I] ChatHistory:addMessageWithPromptChannel:")));
+        QVERIFY(!lines[0].contains(QLatin1String("private words")));
+    }
+
+    // An append must reach the named channel's own stored conversation, whatever the working list holds.
+    void appendsHitTheNamedChannelOnly_data()
+    {
+        QTest::addColumn<QString>("flow");
+        QTest::newRow("before the first load") << "fresh";
+        QTest::newRow("after a switch without a send") << "switched";
+        QTest::newRow("reply for the channel left while pending") << "pending";
+    }
+    void appendsHitTheNamedChannelOnly()
+    {
+        QFETCH(QString, flow);
+        const QString storedA = stored({QStringLiteral("user:a1"), QStringLiteral("assistant:a2")});
+        const QString storedB = stored({QStringLiteral("user:b1"), QStringLiteral("assistant:b2")});
+        m_store->setString(A, storedA);
+        m_store->setString(B, storedB);
+        ChatHistory history(*m_store);
+        QString target = A;
+        if (flow == QLatin1String("switched")) {
+            history.getLatestMessages(A);
+            history.getMessagesForPromptChannel(B); // shown, no send yet
+            target = B;
+        } else if (flow == QLatin1String("pending")) {
+            history.getLatestMessages(A); // send in A
+            history.getMessagesForPromptChannel(B); // the user switches to B while the reply streams
+            target = A;
+        }
+        const ChatMessagePtr question = msg(QStringLiteral("user"), QStringLiteral("new q"));
+        const ChatMessagePtr reply = msg(QStringLiteral("assistant"), QStringLiteral("new r"));
+        history.addMessageWithPromptChannel(question, target);
+        history.addMessageWithPromptChannel(reply, target);
+
+        const QString other = target == A ? B : A;
+        const QString before = target == A ? storedA : storedB;
+        QString expected = before;
+        expected.chop(1);
+        expected += QLatin1Char(',') + question->toJson() + QLatin1Char(',') + reply->toJson() + QLatin1Char(']');
+        QCOMPARE(text(target), expected);
+        QCOMPARE(text(other), target == A ? storedB : storedA);
+        QVERIFY(history.holdsMessage(reply, target));
+        QVERIFY(!history.holdsMessage(reply, other));
+    }
+
+    // A single delete removes exactly the shown record, wherever it came from.
+    void deleteRemovesExactlyTheShownRecord_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("index");           // which shown record is deleted
+        QTest::addColumn<QStringList>("expected"); // stored entries afterwards
+        const QStringList base{QStringLiteral("user:same"), QStringLiteral("assistant:x"), QStringLiteral("user:same"),
+                               QStringLiteral("assistant:y")};
+        QTest::newRow("read, first of two equal") << "read" << 0 << QStringList(base.mid(1));
+        QTest::newRow("read, second of two equal")
+            << "read" << 2 << QStringList{base[0], base[1], base[3]};
+        QTest::newRow("read into the working list") << "latest" << 2 << QStringList{base[0], base[1], base[3]};
+        QTest::newRow("appended, equal to a read one")
+            << "appended" << 4 << base;
+        QTest::newRow("read while another channel is loaded") << "otherLoaded" << 3 << QStringList(base.mid(0, 3));
+    }
+    void deleteRemovesExactlyTheShownRecord()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, index);
+        QFETCH(QStringList, expected);
+        m_store->setString(A, stored({QStringLiteral("user:same"), QStringLiteral("assistant:x"), QStringLiteral("user:same"),
+                                      QStringLiteral("assistant:y")}));
+        m_store->setString(B, stored({QStringLiteral("user:b")}));
+        const QString storedB = text(B);
+        ChatHistory history(*m_store);
+        ChatMessageList shown;
+        if (source == QLatin1String("latest")) {
+            shown = history.getLatestMessages(A);
+        } else if (source == QLatin1String("otherLoaded")) {
+            shown = history.getMessagesForPromptChannel(A);
+            history.getLatestMessages(B);
+        } else {
+            shown = history.getMessagesForPromptChannel(A);
+        }
+        if (source == QLatin1String("appended")) {
+            history.getLatestMessages(A);
+            const ChatMessagePtr again = msg(QStringLiteral("user"), QStringLiteral("same"));
+            history.addMessageWithPromptChannel(again, A);
+            shown << again;
+        }
+        history.deleteMessageWithPromptChannel(shown.at(index), A);
+        QCOMPARE(text(A), stored(expected));
+        QCOMPARE(text(B), storedB);
+        QVERIFY(!history.holdsMessage(shown.at(index), A));
+        // The remaining shown records are still the stored ones.
+        for (int i = 0; i < shown.size(); ++i) {
+            if (i != index)
+                QVERIFY(history.holdsMessage(shown.at(i), A));
+        }
+    }
+
+    void deleteOfARecordNotStoredInThatChannelChangesNothing()
+    {
+        m_store->setString(A, stored({QStringLiteral("user:a")}));
+        m_store->setString(B, stored({QStringLiteral("user:a")}));
+        ChatHistory history(*m_store);
+        const ChatMessagePtr fromB = history.getMessagesForPromptChannel(B).first();
+        history.deleteMessageWithPromptChannel(fromB, A);
+        history.deleteMessageWithPromptChannel(msg(QStringLiteral("user"), QStringLiteral("a")), A); // equal, not it
+        history.deleteMessageWithPromptChannel(msg(QStringLiteral("error"), QStringLiteral("boom")), A);
+        QCOMPARE(text(A), stored({QStringLiteral("user:a")}));
+        QCOMPARE(text(B), stored({QStringLiteral("user:a")}));
+    }
+
+    void alreadyStoredAnswersForRecordsReadOrAppended()
+    {
+        m_store->setString(A, stored({QStringLiteral("user:old q"), QStringLiteral("assistant:old r")}));
+        ChatHistory history(*m_store);
+        const ChatMessageList shown = history.getMessagesForPromptChannel(A); // no getLatestMessages yet
+        QVERIFY(history.holdsMessage(shown.at(0), A));
+        QVERIFY(history.holdsMessage(shown.at(1), A));
+        QVERIFY(!history.holdsMessage(msg(QStringLiteral("assistant"), QStringLiteral("old r")), A));
+        QVERIFY(!history.holdsMessage(shown.at(1), B));
+
+        // Appending a record already stored would store it twice: that is why callers ask first.
+        history.addMessageWithPromptChannel(shown.at(1), A);
+        QCOMPARE(history.getMessagesForPromptChannel(A).size(), 3);
+    }
+
+    void recordsStayDeletableWhenAnotherInstanceChangesTheChannel()
+    {
+        m_store->setString(A, stored({QStringLiteral("user:q1"), QStringLiteral("assistant:r1")}));
+        ChatHistory controller(*m_store);
+        ChatHistory home(*m_store);
+        const ChatMessageList shown = controller.getMessagesForPromptChannel(A);
+
+        home.addMessageWithPromptChannel(msg(QStringLiteral("user"), QStringLiteral("q2")), A);
+        QVERIFY(controller.holdsMessage(shown.at(1), A));
+        controller.deleteMessageWithPromptChannel(shown.at(0), A);
+        QCOMPARE(text(A), stored({QStringLiteral("assistant:r1"), QStringLiteral("user:q2")}));
+
+        home.deleteMessageForPromptChannel(A); // the prompt was deleted in the panel
+        QCOMPARE(text(A), QStringLiteral("[]"));
+        QVERIFY(controller.getMessagesForPromptChannel(A).isEmpty());
+        controller.deleteMessageWithPromptChannel(shown.at(1), A);
+        QCOMPARE(text(A), QStringLiteral("[]"));
+    }
+
+    void workingListFollowsLoadsAndAppends()
+    {
+        m_store->setString(A, stored({QStringLiteral("user:a")}));
+        ChatHistory history(*m_store);
+        const ChatMessagePtr first = msg(QStringLiteral("user"), QStringLiteral("first"));
+        history.addMessageWithPromptChannel(first, B); // before any load
+        QCOMPARE(history.currentMessages(), ChatMessageList{first});
+        history.getLatestMessages(A);
+        QCOMPARE(contents(history.currentMessages()), QStringList{QStringLiteral("a")});
+        history.deleteMessageForPromptChannel(A);
+        QVERIFY(history.currentMessages().isEmpty());
+        QCOMPARE(text(B), stored({QStringLiteral("user:first")}));
+    }
+
+    void corruptConversationThrowsAndStaysIntact_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("not JSON") << "[{\"role\":\"user\",\"content\":\"cut off";
+        QTest::newRow("object, not array") << "{\"role\":\"user\",\"content\":\"x\"}";
+        QTest::newRow("element not an object") << "[\"user\",\"x\"]";
+        QTest::newRow("role missing") << "[{\"content\":\"x\"}]";
+        QTest::newRow("content a number") << "[{\"role\":\"user\",\"content\":5}]";
+        QTest::newRow("role null") << "[{\"role\":null,\"content\":\"x\"}]";
+    }
+    void corruptConversationThrowsAndStaysIntact()
+    {
+        QFETCH(QString, value);
+        m_store->setString(A, value);
+        ChatHistory history(*m_store);
+        QVERIFY_EXCEPTION_THROWN(history.getMessagesForPromptChannel(A), DataFormatError);
+        QVERIFY_EXCEPTION_THROWN(history.getLatestMessages(A), DataFormatError);
+        QVERIFY_EXCEPTION_THROWN(history.addMessageWithPromptChannel(msg(QStringLiteral("user"), QStringLiteral("q")), A),
+                                 DataFormatError);
+        QVERIFY_EXCEPTION_THROWN(history.deleteMessageWithPromptChannel(msg(QStringLiteral("user"), QStringLiteral("q")), A),
+                                 DataFormatError);
+        QVERIFY_EXCEPTION_THROWN(history.holdsMessage(msg(QStringLiteral("user"), QStringLiteral("q")), A), DataFormatError);
+        QCOMPARE(text(A), value);
+        // Other channels work as usual.
+        history.addMessageWithPromptChannel(msg(QStringLiteral("user"), QStringLiteral("q")), B);
+        QCOMPARE(text(B), stored({QStringLiteral("user:q")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChatHistory)
+#include "tst_chat_history.moc"

@@ -1,0 +1,420 @@
+#include "StoreTestSupport.h"
+
+#include "log/LogUtils.h"
+#include "models/ChatHistory.h"
+#include "store/PrefKeys.h"
+#include "store/PreferencesStore.h"
+#include "store/Settings.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace StoreTestSupport;
+
+Q_DECLARE_METATYPE(PreferenceValue)
+
+namespace {
+void write(PreferencesStore &store, const QString &key, const PreferenceValue &value)
+{
+    std::visit(
+        [&](const auto &v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>)
+                store.setBool(key, v);
+            else if constexpr (std::is_same_v<T, double>)
+                store.setDouble(key, v);
+            else if constexpr (std::is_same_v<T, qint64>)
+                store.setInt(key, v);
+            else if constexpr (std::is_same_v<T, QString>)
+                store.setString(key, v);
+            else
+                store.setStringList(key, v);
+        },
+        value);
+}
+
+std::optional<PreferenceValue> read(const PreferencesStore &store, const QString &key, std::size_t type)
+{
+    switch (type) {
+    case 0: return store.getBool(key);
+    case 1: return store.getDouble(key);
+    case 2: return store.getInt(key);
+    case 3: return store.getString(key);
+    default: return store.getStringList(key);
+    }
+}
+
+bool sameValue(const PreferenceValue &a, const PreferenceValue &b)
+{
+    if (a.index() == 1 && b.index() == 1 && std::isnan(std::get<double>(a)))
+        return std::isnan(std::get<double>(b));
+    return a == b;
+}
+} // namespace
+
+class TestPreferencesStore : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    QString m_dirPath;
+    QString m_file;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_tmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_tmp->isValid());
+        m_dirPath = m_tmp->path();
+        m_file = m_tmp->filePath(QStringLiteral("data/preferences.sqlite"));
+        QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
+    }
+
+    void typedValuesPersist_data()
+    {
+        QTest::addColumn<PreferenceValue>("value");
+        QTest::newRow("true") << PreferenceValue(true);
+        QTest::newRow("false") << PreferenceValue(false);
+        QTest::newRow("double") << PreferenceValue(0.7);
+        QTest::newRow("zero double") << PreferenceValue(0.0);
+        QTest::newRow("nan") << PreferenceValue(std::nan(""));
+        QTest::newRow("int64 max") << PreferenceValue(std::numeric_limits<qint64>::max());
+        QTest::newRow("negative int") << PreferenceValue(qint64(-1700000000000));
+        QTest::newRow("text") << PreferenceValue(QStringLiteral("«Grüße» \"quoted\" \\ 你好\n👋"));
+        QTest::newRow("empty text") << PreferenceValue(QString());
+        QTest::newRow("list") << PreferenceValue(QStringList{QStringLiteral("a"), QString(), QStringLiteral("ü\"\\")});
+        QTest::newRow("empty list") << PreferenceValue(QStringList{});
+    }
+    void typedValuesPersist()
+    {
+        QFETCH(PreferenceValue, value);
+        const QString key = QStringLiteral("some_key");
+        {
+            PreferencesStore store(m_file);
+            QVERIFY2(store.loadError().isEmpty(), qPrintable(store.loadError()));
+            QVERIFY(!read(store, key, value.index()));
+            write(store, key, value);
+            // Read after write answers from memory at once.
+            QVERIFY(sameValue(*read(store, key, value.index()), value));
+        }
+        PreferencesStore reopened(m_file);
+        QVERIFY(reopened.containsKey(key));
+        QVERIFY(sameValue(*read(reopened, key, value.index()), value));
+        // On disk the key carries the namespace prefix.
+        QVERIFY(RawDatabase(m_file).value(diskKey(key)).has_value());
+        QVERIFY(!RawDatabase(m_file).value(key).has_value());
+    }
+
+    void lastWriteWinsAndRemovalPersists()
+    {
+        {
+            PreferencesStore store(m_file);
+            for (int i = 0; i < 500; ++i)
+                store.setInt(QStringLiteral("counter"), i);
+            store.setString(QStringLiteral("gone"), QStringLiteral("x"));
+            store.flush();
+            store.remove(QStringLiteral("gone"));
+            QVERIFY(!store.containsKey(QStringLiteral("gone")));
+            QVERIFY(!store.getString(QStringLiteral("gone")));
+            store.flush();
+            QVERIFY(!RawDatabase(m_file).value(diskKey(QStringLiteral("gone"))));
+            QCOMPARE(RawDatabase(m_file).value(diskKey(QStringLiteral("counter"))), QByteArray("499"));
+        }
+        PreferencesStore reopened(m_file);
+        QCOMPARE(reopened.getInt(QStringLiteral("counter")), qint64(499));
+        QVERIFY(!reopened.containsKey(QStringLiteral("gone")));
+    }
+
+    void readOfAnotherTypeThrows_data()
+    {
+        QTest::addColumn<PreferenceValue>("stored");
+        QTest::addColumn<int>("readType");
+        QTest::newRow("bool read as text") << PreferenceValue(true) << 3;
+        QTest::newRow("text read as bool") << PreferenceValue(QStringLiteral("true")) << 0;
+        QTest::newRow("double read as int") << PreferenceValue(1.0) << 2;
+        QTest::newRow("int read as double") << PreferenceValue(qint64(1)) << 1;
+        QTest::newRow("list read as text") << PreferenceValue(QStringList{QStringLiteral("a")}) << 3;
+    }
+    void readOfAnotherTypeThrows()
+    {
+        QFETCH(PreferenceValue, stored);
+        QFETCH(int, readType);
+        PreferencesStore store(m_file);
+        write(store, QStringLiteral("k"), stored);
+        QVERIFY_EXCEPTION_THROWN(read(store, QStringLiteral("k"), std::size_t(readType)), PreferenceTypeError);
+    }
+
+    void writeOfAnotherTypeThrowsAndChangesNothing_data()
+    {
+        QTest::addColumn<PreferenceValue>("stored");
+        QTest::addColumn<PreferenceValue>("other");
+        QTest::newRow("bool then text") << PreferenceValue(true) << PreferenceValue(QStringLiteral("x"));
+        QTest::newRow("double then int") << PreferenceValue(1.0) << PreferenceValue(qint64(2));
+        QTest::newRow("text then list") << PreferenceValue(QStringLiteral("[]"))
+                                        << PreferenceValue(QStringList{QStringLiteral("a")});
+        QTest::newRow("list then bool") << PreferenceValue(QStringList{}) << PreferenceValue(false);
+    }
+    void writeOfAnotherTypeThrowsAndChangesNothing()
+    {
+        QFETCH(PreferenceValue, stored);
+        QFETCH(PreferenceValue, other);
+        const QString key = QStringLiteral("typed");
+        std::optional<QByteArray> before;
+        {
+            PreferencesStore store(m_file);
+            write(store, key, stored);
+            store.flush();
+            before = RawDatabase(m_file).value(diskKey(key));
+            QVERIFY(before);
+            QVERIFY_EXCEPTION_THROWN(write(store, key, other), PreferenceTypeError);
+            QVERIFY(sameValue(*read(store, key, stored.index()), stored));
+        }
+        QCOMPARE(RawDatabase(m_file).value(diskKey(key)), before);
+        PreferencesStore reopened(m_file);
+        QVERIFY(sameValue(*read(reopened, key, stored.index()), stored));
+    }
+
+    void secretKeysHoldOnlyText()
+    {
+        FakeCredentialStore keyring;
+        PreferencesStore store(m_file, &keyring);
+        QVERIFY_EXCEPTION_THROWN(store.setBool(PrefKeys::openaiApiKey, true), PreferenceTypeError);
+        QVERIFY(!store.containsKey(PrefKeys::openaiApiKey));
+        store.flush();
+        QVERIFY(keyring.entries.isEmpty());
+    }
+
+    void onlyPrefixedRowsLoadAndOthersAreLeftAlone()
+    {
+        {
+            RawDatabase raw(m_file);
+            QVERIFY(raw.put(QStringLiteral("foreign.key"), TextRow, "foreign"));
+            QVERIFY(raw.put(diskKey(QStringLiteral("mine")), TextRow, "value"));
+            // A list row that is not a JSON array of texts: not loaded, and not overwritten.
+            QVERIFY(raw.put(diskKey(QStringLiteral("models")), TextListRow, "[1,"));
+        }
+        {
+            PreferencesStore store(m_file);
+            QCOMPARE(store.keys(), QStringList{QStringLiteral("mine")});
+            QCOMPARE(store.getString(QStringLiteral("mine")), QStringLiteral("value"));
+            QVERIFY(!store.loadError().isEmpty());
+        }
+        RawDatabase raw(m_file);
+        QCOMPARE(raw.value(QStringLiteral("foreign.key")), QByteArray("foreign"));
+        QCOMPARE(raw.value(diskKey(QStringLiteral("models"))), QByteArray("[1,"));
+    }
+
+    void unreadableFileIsReportedAndKeptIntact()
+    {
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray garbage = QByteArray("this is not a database, ").repeated(200);
+        file.write(garbage);
+        file.close();
+        {
+            PreferencesStore store(m_file);
+            QVERIFY(!store.loadError().isEmpty());
+            store.setString(QStringLiteral("k"), QStringLiteral("v")); // memory only this run
+            QCOMPARE(store.getString(QStringLiteral("k")), QStringLiteral("v"));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), garbage);
+    }
+
+    void settingsDefaultsOnEmptyStore()
+    {
+        PreferencesStore store(m_file);
+        const Settings settings(store);
+        QCOMPARE(settings.selectedModel(), QStringLiteral("gpt-4"));
+        QCOMPARE(settings.baseUrl(), QString());
+        QCOMPARE(settings.proxyUrl(), QString());
+        QCOMPARE(settings.temperatureValue(), 1.0);
+        QCOMPARE(settings.useTIRMO(), false);
+        QCOMPARE(settings.continueConversationEnable(), false);
+        QCOMPARE(settings.streamModeEnable(), true);
+        QCOMPARE(settings.tirmoKeyJson(), QString());
+        QCOMPARE(settings.openaiApiKey(), QString());
+        QCOMPARE(settings.ttsEnable(), false);
+        QCOMPARE(settings.enableEnterKeyToSend(), true);
+    }
+
+    void settingsReturnStoredValuesAsTheyAre()
+    {
+        PreferencesStore store(m_file);
+        const Settings settings(store);
+        store.setString(PrefKeys::selectedModel, QString()); // a stored empty text is not the default
+        store.setString(PrefKeys::baseUrl, QStringLiteral("http://127.0.0.1:9"));
+        store.setDouble(PrefKeys::temperature, 0.0);
+        store.setBool(PrefKeys::enableEnterKeyToSend, false);
+        QCOMPARE(settings.selectedModel(), QString());
+        QCOMPARE(settings.baseUrl(), QStringLiteral("http://127.0.0.1:9"));
+        QCOMPARE(settings.temperatureValue(), 0.0);
+        QCOMPARE(settings.enableEnterKeyToSend(), false);
+    }
+
+    void streamModeEnable_data()
+    {
+        QTest::addColumn<int>("useTirmo");   // -1 absent, 0 false, 1 true
+        QTest::addColumn<int>("streamMode"); // -1 absent, 0 false, 1 true
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("both absent") << -1 << -1 << true;
+        QTest::newRow("stream off") << -1 << 0 << false;
+        QTest::newRow("TIRMO off, stream on") << 0 << 1 << true;
+        QTest::newRow("TIRMO on, stream on") << 1 << 1 << false;
+        QTest::newRow("TIRMO on, stream absent") << 1 << -1 << false;
+        QTest::newRow("TIRMO off, stream absent") << 0 << -1 << true;
+    }
+    void streamModeEnable()
+    {
+        QFETCH(int, useTirmo);
+        QFETCH(int, streamMode);
+        QFETCH(bool, expected);
+        PreferencesStore store(m_file);
+        if (useTirmo >= 0)
+            store.setBool(PrefKeys::useTIRMO, useTirmo == 1);
+        if (streamMode >= 0)
+            store.setBool(PrefKeys::streamModeEnable, streamMode == 1);
+        QCOMPARE(Settings(store).streamModeEnable(), expected);
+    }
+
+    void secretsGoToTheKeyringOnly()
+    {
+        FakeCredentialStore keyring;
+        const QString key = canary(QStringLiteral("api"));
+        {
+            PreferencesStore store(m_file, &keyring);
+            QVERIFY(store.secretsPersistent());
+            QSignalSpy reported(&store, &PreferencesStore::secretStorageUnavailable);
+            store.setString(PrefKeys::openaiApiKey, key);
+            QCOMPARE(Settings(store).openaiApiKey(), key); // in memory at once
+            store.flush();
+            QCOMPARE(keyring.entries.value(PrefKeys::openaiApiKey), key);
+            QVERIFY(!RawDatabase(m_file).value(diskKey(PrefKeys::openaiApiKey)));
+            QCOMPARE(reported.count(), 0);
+        }
+        {
+            PreferencesStore reopened(m_file, &keyring);
+            QCOMPARE(reopened.getString(PrefKeys::openaiApiKey), key);
+            reopened.remove(PrefKeys::openaiApiKey);
+            QVERIFY(!reopened.containsKey(PrefKeys::openaiApiKey));
+        }
+        QVERIFY(!keyring.entries.contains(PrefKeys::openaiApiKey));
+    }
+
+    void plainSecretsMoveToTheKeyring_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<bool>("rowRemoved");
+        QTest::newRow("keyring accepts") << true << false << true;
+        QTest::newRow("keyring refuses") << true << true << false;
+        QTest::newRow("no keyring") << false << false << false;
+    }
+    void plainSecretsMoveToTheKeyring()
+    {
+        QFETCH(bool, reachable);
+        QFETCH(bool, refuse);
+        QFETCH(bool, rowRemoved);
+        const QString token = canary(QStringLiteral("token"));
+        QVERIFY(RawDatabase(m_file).put(diskKey(PrefKeys::tirmoToken), TextRow, token.toUtf8()));
+
+        FakeCredentialStore keyring;
+        keyring.reachable = reachable;
+        keyring.refuseWrites = refuse;
+        {
+            PreferencesStore store(m_file, &keyring);
+            QSignalSpy reported(&store, &PreferencesStore::secretStorageUnavailable);
+            QCOMPARE(store.getString(PrefKeys::tirmoToken), token); // usable at once, wherever it lives
+            store.flush();
+            QCOMPARE(RawDatabase(m_file).value(diskKey(PrefKeys::tirmoToken)).has_value(), !rowRemoved);
+            QCOMPARE(keyring.entries.value(PrefKeys::tirmoToken), rowRemoved ? token : QString());
+            QCoreApplication::processEvents();
+            QCOMPARE(reported.count(), refuse ? 1 : 0);
+        }
+        PreferencesStore reopened(m_file, &keyring);
+        QCOMPARE(reopened.getString(PrefKeys::tirmoToken), token);
+        if (rowRemoved) {
+            reopened.flush();
+            QCOMPARE(filesContaining(m_dirPath, token), QStringList());
+        }
+    }
+
+    void withoutKeyringSecretsStayInMemoryAndAreReportedOnce()
+    {
+        FakeCredentialStore keyring;
+        keyring.reachable = false;
+        const QString first = canary(QStringLiteral("first"));
+        {
+            PreferencesStore store(m_file, &keyring);
+            QSignalSpy reported(&store, &PreferencesStore::secretStorageUnavailable);
+            QVERIFY(!store.secretsPersistent());
+            QVERIFY(!store.secretStorageProblem().isEmpty());
+            store.setString(PrefKeys::openaiApiKey, first);
+            store.setString(PrefKeys::tirmoKeyJson, canary(QStringLiteral("second")));
+            store.setString(PrefKeys::openaiApiKey, canary(QStringLiteral("third")));
+            QCOMPARE(reported.count(), 1);
+            QVERIFY(!reported.at(0).at(0).toString().contains(first));
+            QVERIFY(store.getString(PrefKeys::openaiApiKey)->startsWith(QLatin1String("canary-third")));
+        }
+        PreferencesStore reopened(m_file, &keyring);
+        QVERIFY(!reopened.containsKey(PrefKeys::openaiApiKey));
+        QVERIFY(!reopened.containsKey(PrefKeys::tirmoKeyJson));
+    }
+
+    void loadTimeProblemReachesAListenerConnectedAfterwards()
+    {
+        QVERIFY(RawDatabase(m_file).put(diskKey(PrefKeys::openaiApiKey), TextRow, canary(QStringLiteral("k")).toUtf8()));
+        FakeCredentialStore keyring;
+        keyring.refuseWrites = true;
+        PreferencesStore store(m_file, &keyring);
+        QSignalSpy reported(&store, &PreferencesStore::secretStorageUnavailable);
+        QTRY_COMPARE(reported.count(), 1);
+        QVERIFY(!store.secretsPersistent());
+    }
+
+    void canarySecretsNeverReachDiskOrLog_data()
+    {
+        QTest::addColumn<int>("keyringState"); // 0 none configured, 1 unreachable, 2 working
+        QTest::newRow("no keyring configured") << 0;
+        QTest::newRow("keyring unreachable") << 1;
+        QTest::newRow("keyring working") << 2;
+    }
+    void canarySecretsNeverReachDiskOrLog()
+    {
+        QFETCH(int, keyringState);
+        QStringList lines;
+        LogUtils::setSink([&](const QString &line) { lines << line; });
+        const QStringList canaries{canary(QStringLiteral("openai")), canary(QStringLiteral("key")),
+                                   canary(QStringLiteral("token"))};
+        FakeCredentialStore keyring;
+        keyring.reachable = keyringState == 1 ? false : true;
+        {
+            auto store = std::make_unique<PreferencesStore>(m_file, keyringState == 0 ? nullptr : &keyring);
+            store->setString(QStringLiteral("base_url"), QStringLiteral("http://127.0.0.1:1"));
+            store->setString(PrefKeys::openaiApiKey, canaries[0]);
+            store->setString(PrefKeys::tirmoKeyJson, QStringLiteral("{\"uaa\":{\"clientsecret\":\"%1\"}}").arg(canaries[1]));
+            store->setString(PrefKeys::tirmoToken, canaries[2]);
+            store->setInt(PrefKeys::tokenSavedTime, 1);
+            ChatHistory history(*store);
+            history.addMessageWithPromptChannel(ChatMessage::create(QStringLiteral("user"), QStringLiteral("hi")),
+                                                QStringLiteral("-1"));
+            store->flush();
+            QCOMPARE(Settings(*store).openaiApiKey(), canaries[0]);
+        }
+        LogUtils::setSink({});
+        QVERIFY(!lines.isEmpty()); // the log was really listened to
+        for (const QString &secret : canaries) {
+            QCOMPARE(filesContaining(m_dirPath, secret), QStringList());
+            for (const QString &line : qAsConst(lines))
+                QVERIFY2(!line.contains(secret), qPrintable(line));
+        }
+        QCOMPARE(keyring.entries.value(PrefKeys::openaiApiKey), keyringState == 2 ? canaries[0] : QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPreferencesStore)
+#include "tst_preferences_store.moc"
