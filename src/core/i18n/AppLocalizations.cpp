@@ -1,7 +1,12 @@
 #include "i18n/AppLocalizations.h"
 
 #include <QHash>
+#include <QTranslator>
+#include <QVector>
+#include <QtGlobal>
 
+#include <array>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -57,39 +62,306 @@ const QHash<QString, QString> &englishTexts()
     return texts;
 }
 
+
+// The only text with a parameter; its translations place %1 where the language wants the number.
+const char *const kPromptNumberKey = "prompt_number";
+const char *const kContext = "AppLocalizations";
+
+struct SupportedLocale
+{
+    const char *language;
+    const char *script; // "" or "Hant"
+    const char *setName; // also the name of the compiled translation file
+};
+
+// In the order the application offers them; the first is the fallback of the resolution.
+constexpr std::array<SupportedLocale, 16> kSupported{{
+    {"ar", "", "ar"}, {"bn", "", "bn"}, {"de", "", "de"}, {"en", "", "en"},
+    {"es", "", "es"}, {"fr", "", "fr"}, {"hi", "", "hi"}, {"it", "", "it"},
+    {"ja", "", "ja"}, {"jv", "", "jv"}, {"ko", "", "ko"}, {"pt", "", "pt"},
+    {"ru", "", "ru"}, {"vi", "", "vi"}, {"zh", "", "zh"}, {"zh", "Hant", "zh_Hant"},
+}};
+
+struct LocaleTag
+{
+    QString language; // lower case, deprecated codes already replaced
+    QString script;   // title case ("Hant") or empty
+    QString region;   // upper case ("TW", "419") or empty
+};
+
+// Deprecated language subtags and their current replacements (preferred values of the IANA
+// language subtag registry). Systems and old configurations still report some of them.
+QString currentLanguageCode(const QString &code)
+{
+    static const QHash<QString, QString> replaced{
+        {QStringLiteral("in"), QStringLiteral("id")},   {QStringLiteral("iw"), QStringLiteral("he")},
+        {QStringLiteral("ji"), QStringLiteral("yi")},   {QStringLiteral("jw"), QStringLiteral("jv")},
+        {QStringLiteral("mo"), QStringLiteral("ro")},   {QStringLiteral("aam"), QStringLiteral("aas")},
+        {QStringLiteral("adp"), QStringLiteral("dz")},  {QStringLiteral("aue"), QStringLiteral("ktz")},
+        {QStringLiteral("ayx"), QStringLiteral("nun")}, {QStringLiteral("bjd"), QStringLiteral("drl")},
+        {QStringLiteral("ccq"), QStringLiteral("rki")}, {QStringLiteral("cjr"), QStringLiteral("mom")},
+        {QStringLiteral("cka"), QStringLiteral("cmr")}, {QStringLiteral("cmk"), QStringLiteral("xch")},
+        {QStringLiteral("drh"), QStringLiteral("khk")}, {QStringLiteral("drw"), QStringLiteral("prs")},
+        {QStringLiteral("gav"), QStringLiteral("dev")}, {QStringLiteral("hrr"), QStringLiteral("jal")},
+        {QStringLiteral("ibi"), QStringLiteral("opa")}, {QStringLiteral("kgh"), QStringLiteral("kml")},
+        {QStringLiteral("lcq"), QStringLiteral("ppr")}, {QStringLiteral("mst"), QStringLiteral("mry")},
+        {QStringLiteral("myt"), QStringLiteral("mry")}, {QStringLiteral("sca"), QStringLiteral("hle")},
+        {QStringLiteral("tie"), QStringLiteral("ras")}, {QStringLiteral("tkk"), QStringLiteral("twm")},
+        {QStringLiteral("tlw"), QStringLiteral("weo")}, {QStringLiteral("tnf"), QStringLiteral("prs")},
+        {QStringLiteral("ybd"), QStringLiteral("rki")}, {QStringLiteral("yma"), QStringLiteral("lrr")},
+    };
+    return replaced.value(code, code);
+}
+
+bool isAsciiLetters(const QString &s)
+{
+    for (const QChar c : s) {
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+            return false;
+    }
+    return !s.isEmpty();
+}
+
+bool isAsciiDigits(const QString &s)
+{
+    for (const QChar c : s) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return !s.isEmpty();
+}
+
+// Splits a BCP 47 or POSIX style name ("zh-Hant-TW", "pt_BR", "de_DE.UTF-8@euro") into its
+// parts exactly as written. QLocale is not used for this: it derives a script from the region
+// (zh_TW becomes Hant) and forgets codes it does not know (jw).
+LocaleTag parseLocaleName(const QString &name)
+{
+    QString s = name.trimmed();
+    for (int i = 0; i < s.size(); ++i) {
+        if (s.at(i) == QLatin1Char('.') || s.at(i) == QLatin1Char('@')) {
+            s.truncate(i);
+            break;
+        }
+    }
+    s.replace(QLatin1Char('_'), QLatin1Char('-'));
+    const QStringList parts = s.split(QLatin1Char('-'), Qt::SkipEmptyParts);
+    LocaleTag tag;
+    if (parts.isEmpty())
+        return tag;
+    tag.language = currentLanguageCode(parts.first().toLower());
+    for (int i = 1; i < parts.size(); ++i) {
+        const QString &part = parts.at(i);
+        if (part.size() == 1)
+            break; // an extension or private-use section follows: nothing more to read
+        if (tag.script.isEmpty() && tag.region.isEmpty() && part.size() == 4 && isAsciiLetters(part)) {
+            tag.script = part.left(1).toUpper() + part.mid(1).toLower();
+        } else if (tag.region.isEmpty()
+                   && ((part.size() == 2 && isAsciiLetters(part)) || (part.size() == 3 && isAsciiDigits(part)))) {
+            tag.region = part.toUpper();
+        }
+        // anything else is a variant, which plays no part in choosing a text set
+    }
+    return tag;
+}
+
+// The set for a language and script, or an empty name when the language is not supported.
+QString setNameFor(const QString &language, const QString &script)
+{
+    if (language == QLatin1String("zh") && script == QLatin1String("Hant"))
+        return QStringLiteral("zh_Hant");
+    for (const SupportedLocale &s : kSupported) {
+        if (language == QLatin1String(s.language) && *s.script == '\0')
+            return QString::fromLatin1(s.setName);
+    }
+    return {};
+}
+
+QString setNameFor(const QLocale &locale)
+{
+    // Qt normalises deprecated codes itself (iw → he) or drops unknown ones (jw → C).
+    const QString language = locale.name().section(QLatin1Char('_'), 0, 0);
+    const bool traditional = locale.script() == QLocale::TraditionalHanScript;
+    return setNameFor(language, traditional ? QStringLiteral("Hant") : QString());
+}
+
+[[noreturn]] void throwUnsupported(const QString &localeName)
+{
+    throw std::invalid_argument(
+        QStringLiteral("The text source failed to load the unsupported locale \"%1\"").arg(localeName).toStdString());
+}
+
+QLocale toQLocale(const SupportedLocale &s)
+{
+    if (*s.script != '\0')
+        return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::AnyCountry);
+    return QLocale(QString::fromLatin1(s.language));
+}
+
+// The standard resolution of a list of preferred locales against the supported list; returns an
+// index into kSupported. A language-only match of the first preferred locale wins at once unless
+// the next preferred locale has the same language (which may match better); a later language-only
+// match waits for the next preferred locale in case that one matches better.
+int resolveIndex(const QStringList &preferredLocales)
+{
+    if (preferredLocales.isEmpty())
+        return 0;
+
+    QHash<QString, int> exact, byLanguageAndScript, byLanguageAndCountry, byLanguage;
+    for (int i = 0; i < int(kSupported.size()); ++i) {
+        const QString language = QString::fromLatin1(kSupported[i].language);
+        const QString script = QString::fromLatin1(kSupported[i].script);
+        const QString region; // no supported locale names a region
+        if (!exact.contains(language + QLatin1Char('_') + script + QLatin1Char('_') + region))
+            exact.insert(language + QLatin1Char('_') + script + QLatin1Char('_') + region, i);
+        if (!byLanguageAndScript.contains(language + QLatin1Char('_') + script))
+            byLanguageAndScript.insert(language + QLatin1Char('_') + script, i);
+        if (!byLanguageAndCountry.contains(language + QLatin1Char('_') + region))
+            byLanguageAndCountry.insert(language + QLatin1Char('_') + region, i);
+        if (!byLanguage.contains(language))
+            byLanguage.insert(language, i);
+    }
+
+    QVector<LocaleTag> preferred;
+    preferred.reserve(preferredLocales.size());
+    for (const QString &name : preferredLocales)
+        preferred.append(parseLocaleName(name));
+
+    int languageMatch = -1;
+    for (int i = 0; i < preferred.size(); ++i) {
+        const LocaleTag &user = preferred.at(i);
+        const auto full = exact.constFind(user.language + QLatin1Char('_') + user.script + QLatin1Char('_') + user.region);
+        if (full != exact.cend())
+            return *full;
+        if (!user.script.isEmpty()) {
+            const auto match = byLanguageAndScript.constFind(user.language + QLatin1Char('_') + user.script);
+            if (match != byLanguageAndScript.cend())
+                return *match;
+        }
+        if (!user.region.isEmpty()) {
+            const auto match = byLanguageAndCountry.constFind(user.language + QLatin1Char('_') + user.region);
+            if (match != byLanguageAndCountry.cend())
+                return *match;
+        }
+        if (languageMatch >= 0)
+            return languageMatch;
+        const auto match = byLanguage.constFind(user.language);
+        if (match != byLanguage.cend()) {
+            languageMatch = *match;
+            const bool nextHasSameLanguage = i + 1 < preferred.size() && preferred.at(i + 1).language == user.language;
+            if (i == 0 && !nextHasSameLanguage)
+                return languageMatch;
+        }
+        // Matching by country alone would need supported locales with a region; there are none.
+    }
+    return languageMatch >= 0 ? languageMatch : 0;
+}
+
+} // namespace
+
+// Q_INIT_RESOURCE declares the resource's initialiser at namespace scope, hence outside the
+// anonymous namespace. The translations live in this static library, so nothing registers them
+// automatically.
+static void initTranslationResources()
+{
+    Q_INIT_RESOURCE(zelvo_translations);
+}
+
+namespace {
+
+// One translator per set, loaded once per process from the embedded .qm files.
+class TextCatalog
+{
+public:
+    static const TextCatalog &instance()
+    {
+        // Never destroyed: translators are QObjects and must not outlive the application object
+        // in static destruction order.
+        static const TextCatalog *catalog = new TextCatalog;
+        return *catalog;
+    }
+
+    QString translate(const QString &setName, const char *key, const QString &englishSource) const
+    {
+        const QByteArray source = englishSource.toUtf8();
+        QString name = setName;
+        while (!name.isEmpty()) {
+            if (const QTranslator *translator = m_translators.value(name)) {
+                const QString text = translator->translate(kContext, source.constData(), key);
+                if (!text.isEmpty())
+                    return text;
+            }
+            // The traditional Chinese set leaves some texts to the simplified one.
+            name = name == QLatin1String("zh_Hant") ? QStringLiteral("zh") : QString();
+        }
+        return englishSource;
+    }
+
+private:
+    TextCatalog()
+    {
+        initTranslationResources();
+        for (const SupportedLocale &s : kSupported) {
+            auto *translator = new QTranslator;
+            const QString file = QStringLiteral(":/i18n/%1.qm").arg(QLatin1String(s.setName));
+            if (translator->load(file)) {
+                m_translators.insert(QString::fromLatin1(s.setName), translator);
+            } else {
+                qWarning("AppLocalizations: cannot load %s, showing English texts", qPrintable(file));
+                delete translator;
+            }
+        }
+    }
+
+    QHash<QString, QTranslator *> m_translators;
+};
+
 AppLocalizations &currentSet()
 {
-    static AppLocalizations set = AppLocalizations::lookupAppLocalizations(QLocale(QLocale::English));
+    static AppLocalizations set = AppLocalizations::lookupAppLocalizations(QStringLiteral("en"));
     return set;
 }
 } // namespace
 
-// Placeholder until the translation files land: English for every supported locale.
 AppLocalizations AppLocalizations::lookupAppLocalizations(const QLocale &locale)
 {
-    if (!isSupported(locale))
-        throw std::invalid_argument("unsupported locale " + locale.name().toStdString());
-    return AppLocalizations(QLocale::languageToString(locale.language()));
+    const QString setName = setNameFor(locale);
+    if (setName.isEmpty())
+        throwUnsupported(locale.name());
+    return AppLocalizations(setName);
+}
+
+AppLocalizations AppLocalizations::lookupAppLocalizations(const QString &localeName)
+{
+    const LocaleTag tag = parseLocaleName(localeName);
+    const QString setName = setNameFor(tag.language, tag.script);
+    if (setName.isEmpty())
+        throwUnsupported(localeName);
+    return AppLocalizations(setName);
 }
 
 bool AppLocalizations::isSupported(const QLocale &locale)
 {
-    static const QStringList codes{QStringLiteral("ar"), QStringLiteral("bn"), QStringLiteral("de"),
-                                   QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
-                                   QStringLiteral("hi"), QStringLiteral("it"), QStringLiteral("ja"),
-                                   QStringLiteral("jv"), QStringLiteral("ko"), QStringLiteral("pt"),
-                                   QStringLiteral("ru"), QStringLiteral("vi"), QStringLiteral("zh")};
-    return codes.contains(locale.name().section(QLatin1Char('_'), 0, 0));
+    return !setNameFor(locale).isEmpty();
+}
+
+bool AppLocalizations::isSupported(const QString &localeName)
+{
+    const LocaleTag tag = parseLocaleName(localeName);
+    return !setNameFor(tag.language, tag.script).isEmpty();
 }
 
 QList<QLocale> AppLocalizations::supportedLocales()
 {
-    return {};
+    QList<QLocale> locales;
+    locales.reserve(int(kSupported.size()));
+    for (const SupportedLocale &s : kSupported)
+        locales.append(toQLocale(s));
+    return locales;
 }
 
-QLocale AppLocalizations::resolve(const QStringList &)
+QLocale AppLocalizations::resolve(const QStringList &preferredLocales)
 {
-    return QLocale(QLocale::English);
+    return toQLocale(kSupported[size_t(resolveIndex(preferredLocales))]);
 }
 
 const AppLocalizations &AppLocalizations::current()
@@ -104,12 +376,17 @@ void AppLocalizations::setCurrent(const QLocale &locale)
 
 QString AppLocalizations::text(const QString &key) const
 {
-    return englishTexts().value(key, key);
+    const QString source = englishText(key);
+    if (source.isEmpty())
+        return key;
+    return TextCatalog::instance().translate(m_setName, key.toUtf8().constData(), source);
 }
 
 QString AppLocalizations::prompt_number(const QString &number) const
 {
-    return QStringLiteral("Prompt ") + number;
+    return TextCatalog::instance()
+        .translate(m_setName, kPromptNumberKey, QStringLiteral("Prompt %1"))
+        .arg(number);
 }
 
 QStringList AppLocalizations::keys()

@@ -14,10 +14,24 @@
 class AppLocalizations
 {
 public:
-    /** @brief The set for @p locale (lookupAppLocalizations). Throws std::invalid_argument if unsupported. */
+    /**
+     * @brief The set for @p locale (lookupAppLocalizations). Throws std::invalid_argument if unsupported.
+     *
+     * QLocale always carries a script (Qt derives it from the region: zh_TW is Hant), so a Chinese
+     * QLocale in traditional script selects the traditional set. Use the name overload to look up
+     * a locale name exactly as written.
+     */
     static AppLocalizations lookupAppLocalizations(const QLocale &locale);
+    /**
+     * @brief The set for a locale name such as "pt_BR", "zh-Hant-TW" or "jw" (deprecated codes are
+     *        replaced first; a name without script "Hant" is never traditional). Throws
+     *        std::invalid_argument if unsupported.
+     */
+    static AppLocalizations lookupAppLocalizations(const QString &localeName);
     /** @brief True when the locale's language is one of the 15 supported language codes. */
     static bool isSupported(const QLocale &locale);
+    /** @brief The same for a locale name ("jw" counts as jv). */
+    static bool isSupported(const QString &localeName);
     /** @brief The 16 supported locales, in order (ar first; zh-Hant last). */
     static QList<QLocale> supportedLocales();
     /**
@@ -28,6 +42,7 @@ public:
 
     /** @brief The set of the resolved locale, used by the screens (set once at start). */
     static const AppLocalizations &current();
+    /** @brief Makes the set of @p locale current; throws (and keeps the current set) if unsupported. */
     static void setCurrent(const QLocale &locale);
 
     /** @brief The locale this set was chosen for ("zh_Hant" style names for the traditional set). */
@@ -36,7 +51,7 @@ public:
     QString text(const QString &key) const;
     /** @brief "Prompt " + number in English; the number's place depends on the language. */
     QString prompt_number(const QString &number) const;
-    /** @brief All 46 keys. */
+    /** @brief The 45 keys of plain texts, for text(); the 46th, prompt_number, takes a number. */
     static QStringList keys();
 
     QString about() const { return text(QStringLiteral("about")); }

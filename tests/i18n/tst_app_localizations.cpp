@@ -1,0 +1,269 @@
+#include "i18n/AppLocalizations.h"
+
+#include <QSet>
+#include <QTest>
+#include <QTranslator>
+
+#include <stdexcept>
+
+namespace {
+const QStringList kSetNames{QStringLiteral("ar"), QStringLiteral("bn"), QStringLiteral("de"), QStringLiteral("en"),
+                            QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("hi"), QStringLiteral("it"),
+                            QStringLiteral("ja"), QStringLiteral("jv"), QStringLiteral("ko"), QStringLiteral("pt"),
+                            QStringLiteral("ru"), QStringLiteral("vi"), QStringLiteral("zh"), QStringLiteral("zh_Hant")};
+
+// Texts that stay the English word because that word is what the language itself uses.
+const QSet<QString> kSameAsEnglish{
+    QStringLiteral("de/ok"), QStringLiteral("fr/ok"), QStringLiteral("it/ok"), QStringLiteral("pt/ok"),
+    QStringLiteral("ja/ok"), QStringLiteral("fr/assistants"), QStringLiteral("de/prompt_number"),
+    QStringLiteral("it/prompt_number"), QStringLiteral("pt/prompt_number")};
+
+// Keys the traditional Chinese file leaves to the simplified one.
+const QStringList kLeftToSimplified{QStringLiteral("assistants"), QStringLiteral("cancel"), QStringLiteral("share")};
+
+// Names and literal values that no translation may change.
+const QStringList kKeptVerbatim{QStringLiteral("TIRMO"), QStringLiteral("OpenAI"), QStringLiteral("key.json"),
+                                QStringLiteral("0-1.0")};
+
+const char *const kPromptSource = "Prompt %1";
+} // namespace
+
+class TstAppLocalizations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // For reading the compiled files directly; the library registers them on its own too.
+        Q_INIT_RESOURCE(zelvo_translations);
+    }
+
+    void cleanup() { AppLocalizations::setCurrent(QLocale(QLocale::English)); }
+
+    void textSetIsComplete_data()
+    {
+        QTest::addColumn<QString>("set");
+        for (const QString &set : kSetNames)
+            QTest::newRow(qPrintable(set)) << set;
+    }
+
+    void textSetIsComplete()
+    {
+        QFETCH(QString, set);
+        const AppLocalizations loc = AppLocalizations::lookupAppLocalizations(set);
+        QCOMPARE(loc.localeName(), set);
+
+        QTranslator compiled;
+        QVERIFY(compiled.load(QStringLiteral(":/i18n/%1.qm").arg(set)));
+        auto inFile = [&](const QString &key, const QString &english) {
+            return compiled.translate("AppLocalizations", english.toUtf8().constData(), key.toUtf8().constData());
+        };
+
+        const QStringList keys = AppLocalizations::keys();
+        QVERIFY(keys.contains(QStringLiteral("about")) && keys.contains(QStringLiteral("you_are_my_world_class_assistant")));
+        for (const QString &key : keys) {
+            const QString english = AppLocalizations::englishText(key);
+            const QString text = loc.text(key);
+            const QByteArray where = (set + QLatin1Char('/') + key).toUtf8();
+            QVERIFY2(!english.isEmpty(), where.constData());
+            QVERIFY2(!text.trimmed().isEmpty(), where.constData());
+
+            // The file's entry must match source and key exactly, or the lookup silently misses it.
+            const bool leftOut = set == QLatin1String("zh_Hant") && kLeftToSimplified.contains(key);
+            QVERIFY2(inFile(key, english).isEmpty() == leftOut, where.constData());
+
+            if (set == QLatin1String("en"))
+                QVERIFY2(text == english, where.constData());
+            else if (!kSameAsEnglish.contains(set + QLatin1Char('/') + key))
+                QVERIFY2(text != english, where.constData());
+            for (const QString &token : kKeptVerbatim) {
+                if (english.contains(token))
+                    QVERIFY2(text.contains(token), QByteArray(where + " loses " + token.toUtf8()).constData());
+            }
+        }
+        QCOMPARE(loc.noTtsLanguagesAvailable(), loc.noSttLanguagesAvailable());
+
+        QVERIFY(!inFile(QStringLiteral("prompt_number"), QString::fromLatin1(kPromptSource)).isEmpty());
+        const QString prompt = loc.prompt_number(QStringLiteral("7"));
+        QVERIFY2(!prompt.contains(QLatin1Char('%')), qPrintable(prompt));
+        if (set == QLatin1String("ja"))
+            QVERIFY2(prompt.endsWith(QLatin1Char('7')) && !prompt.contains(QLatin1Char(' ')), qPrintable(prompt));
+        else if (set == QLatin1String("ko"))
+            QVERIFY2(prompt.startsWith(QLatin1Char('7')) && prompt.size() > 2, qPrintable(prompt));
+        else
+            QVERIFY2(prompt.endsWith(QLatin1String(" 7")) && prompt.size() > 2, qPrintable(prompt));
+    }
+
+    void traditionalChineseFallsBackPerKey()
+    {
+        const AppLocalizations hant = AppLocalizations::lookupAppLocalizations(QStringLiteral("zh_Hant"));
+        const AppLocalizations zh = AppLocalizations::lookupAppLocalizations(QStringLiteral("zh"));
+        for (const QString &key : AppLocalizations::keys()) {
+            if (kLeftToSimplified.contains(key))
+                QVERIFY2(hant.text(key) == zh.text(key), qPrintable(key));
+            else
+                QVERIFY2(hant.text(key) != zh.text(key), qPrintable(key));
+        }
+        QCOMPARE(hant.settings(), QStringLiteral("設定"));
+        QCOMPARE(zh.settings(), QStringLiteral("设置"));
+        QCOMPARE(hant.share(), QStringLiteral("分享"));
+        QCOMPARE(hant.prompt_number(QStringLiteral("3")), QStringLiteral("提示詞 3"));
+        QCOMPARE(zh.prompt_number(QStringLiteral("3")), QStringLiteral("提示词 3"));
+    }
+
+    void promptNumber_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en") << "en" << "3" << "Prompt 3";
+        QTest::newRow("en, two digits") << "en" << "12" << "Prompt 12";
+        QTest::newRow("ja, no blank") << "ja" << "3" << QStringLiteral("プロンプト3");
+        QTest::newRow("ko, number first") << "ko" << "3" << QStringLiteral("3번 프롬프트");
+        QTest::newRow("number text with a percent sign") << "en" << "%2" << "Prompt %2";
+    }
+
+    void promptNumber()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, number);
+        QFETCH(QString, expected);
+        QCOMPARE(AppLocalizations::lookupAppLocalizations(set).prompt_number(number), expected);
+    }
+
+    void lookupByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("set");
+        QTest::newRow("region ignored") << "pt_BR" << "pt";
+        QTest::newRow("en_GB") << "en_GB" << "en";
+        QTest::newRow("deprecated jw") << "jw" << "jv";
+        QTest::newRow("deprecated jw with region") << "jw-ID" << "jv";
+        QTest::newRow("zh_Hant") << "zh_Hant" << "zh_Hant";
+        QTest::newRow("zh-Hant-TW") << "zh-Hant-TW" << "zh_Hant";
+        QTest::newRow("case-insensitive") << "ZH-hant-tw" << "zh_Hant";
+        QTest::newRow("zh_TW without script") << "zh_TW" << "zh";
+        QTest::newRow("zh-Hans-CN") << "zh-Hans-CN" << "zh";
+        QTest::newRow("POSIX name") << "de_DE.UTF-8@euro" << "de";
+        QTest::newRow("extension ignored") << "ar-u-nu-latn" << "ar";
+    }
+
+    void lookupByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, set);
+        QVERIFY(AppLocalizations::isSupported(name));
+        QCOMPARE(AppLocalizations::lookupAppLocalizations(name).localeName(), set);
+    }
+
+    void lookupByQLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("set");
+        QTest::newRow("pt_BR") << QLocale(QStringLiteral("pt_BR")) << "pt";
+        QTest::newRow("en_GB") << QLocale(QStringLiteral("en_GB")) << "en";
+        QTest::newRow("jv_ID") << QLocale(QStringLiteral("jv_ID")) << "jv";
+        QTest::newRow("zh simplified")
+            << QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China) << "zh";
+        QTest::newRow("zh traditional")
+            << QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan) << "zh_Hant";
+        QTest::newRow("zh traditional, Hong Kong")
+            << QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::HongKong) << "zh_Hant";
+    }
+
+    void lookupByQLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, set);
+        QVERIFY(AppLocalizations::isSupported(locale));
+        QCOMPARE(AppLocalizations::lookupAppLocalizations(locale).localeName(), set);
+    }
+
+    void unsupportedLocaleThrows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asQLocale");
+        QTest::newRow("sv_SE") << "sv_SE" << false;
+        QTest::newRow("deprecated iw is he, unsupported") << "iw" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("C") << "C" << false;
+        QTest::newRow("QLocale sv_SE") << "sv_SE" << true;
+        QTest::newRow("QLocale C") << "C" << true;
+    }
+
+    void unsupportedLocaleThrows()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, asQLocale);
+        const QLocale locale(name);
+        QVERIFY(asQLocale ? !AppLocalizations::isSupported(locale) : !AppLocalizations::isSupported(name));
+        try {
+            if (asQLocale)
+                AppLocalizations::lookupAppLocalizations(locale);
+            else
+                AppLocalizations::lookupAppLocalizations(name);
+            QFAIL("no exception");
+        } catch (const std::invalid_argument &e) {
+            const QString message = QString::fromUtf8(e.what());
+            QVERIFY2(message.contains(QLatin1String("unsupported locale")), e.what());
+            QVERIFY2(message.contains(QLatin1Char('"') + name + QLatin1Char('"')), e.what());
+        }
+    }
+
+    void supportedLocalesInOrder()
+    {
+        QStringList sets;
+        for (const QLocale &locale : AppLocalizations::supportedLocales())
+            sets << AppLocalizations::lookupAppLocalizations(locale).localeName();
+        QCOMPARE(sets, kSetNames);
+    }
+
+    void resolve_data()
+    {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("set");
+        QTest::newRow("only unsupported: first supported") << QStringList{"sv-SE"} << "ar";
+        QTest::newRow("none: first supported") << QStringList{} << "ar";
+        QTest::newRow("pt-BR by language") << QStringList{"pt-BR"} << "pt";
+        QTest::newRow("zh-Hant-TW by script") << QStringList{"zh-Hant-TW"} << "zh_Hant";
+        QTest::newRow("zh-TW has no script") << QStringList{"zh-TW"} << "zh";
+        QTest::newRow("zh-Hans-CN") << QStringList{"zh-Hans-CN"} << "zh";
+        QTest::newRow("first language wins at once") << QStringList{"fr-CA", "en-US"} << "fr";
+        QTest::newRow("same language twice") << QStringList{"en-GB", "en-US"} << "en";
+        QTest::newRow("later language match") << QStringList{"sv", "de-AT"} << "de";
+        QTest::newRow("deferred match improved by next") << QStringList{"zh-TW", "zh-Hant"} << "zh_Hant";
+        QTest::newRow("remembered match beats later language match")
+            << QStringList{"sv", "de-AT", "es-ES"} << "de";
+        QTest::newRow("later script match beats remembered language match")
+            << QStringList{"sv", "de-AT", "zh-Hant-TW"} << "zh_Hant";
+        QTest::newRow("later exact match beats remembered language match")
+            << QStringList{"sv", "de-AT", "fr"} << "fr";
+        QTest::newRow("first locale by language before a script match")
+            << QStringList{"en-US", "zh-Hant-TW"} << "en";
+        QTest::newRow("deprecated jw") << QStringList{"jw-ID"} << "jv";
+        QTest::newRow("deprecated iw skipped") << QStringList{"iw-IL", "ko-KR"} << "ko";
+        QTest::newRow("POSIX name") << QStringList{"de_DE.UTF-8"} << "de";
+    }
+
+    void resolve()
+    {
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, set);
+        const QLocale resolved = AppLocalizations::resolve(preferred);
+        QVERIFY(AppLocalizations::supportedLocales().contains(resolved));
+        QCOMPARE(AppLocalizations::lookupAppLocalizations(resolved).localeName(), set);
+    }
+
+    void currentFollowsSetCurrent()
+    {
+        QCOMPARE(AppLocalizations::current().localeName(), QStringLiteral("en"));
+        AppLocalizations::setCurrent(QLocale(QStringLiteral("de_AT")));
+        QCOMPARE(AppLocalizations::current().settings(), QStringLiteral("Einstellungen"));
+        QVERIFY_EXCEPTION_THROWN(AppLocalizations::setCurrent(QLocale(QStringLiteral("sv_SE"))), std::invalid_argument);
+        QCOMPARE(AppLocalizations::current().localeName(), QStringLiteral("de"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAppLocalizations)
+#include "tst_app_localizations.moc"

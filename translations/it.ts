@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>AppLocalizations</name>
+    <message>
+        <source>About the Application</source>
+        <comment>about</comment>
+        <translation>Informazioni sull'applicazione</translation>
+    </message>
+    <message>
+        <source>Assistants</source>
+        <comment>assistants</comment>
+        <translation>Assistenti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>cancel</comment>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Code copied to clipboard</source>
+        <comment>code_copied_to_clipboard</comment>
+        <translation>Codice copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <comment>content</comment>
+        <translation>Contenuto</translation>
+    </message>
+    <message>
+        <source>Continue Conversation</source>
+        <comment>continueConversation</comment>
+        <translation>Continua la conversazione</translation>
+    </message>
+    <message>
+        <source>Conversation records erased, you may restart the App.</source>
+        <comment>conversationRecordsErased</comment>
+        <translation>Cronologia delle conversazioni cancellata, puoi riavviare l'app.</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <comment>copied_to_clipboard</comment>
+        <translation>Copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>copy</comment>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>default_prompt_category</comment>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>delete</comment>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>All messages in current channel will be deleted</source>
+        <comment>delete_all_messages_confirmation</comment>
+        <translation>Tutti i messaggi del canale corrente verranno eliminati</translation>
+    </message>
+    <message>
+        <source>The prompt and the related messages will be deleted</source>
+        <comment>delete_prompt_confirmation</comment>
+        <translation>Il prompt e i messaggi correlati verranno eliminati</translation>
+    </message>
+    <message>
+        <source>Edit prompt</source>
+        <comment>edit_prompt</comment>
+        <translation>Modifica prompt</translation>
+    </message>
+    <message>
+        <source>Enable TTS(Text to Speech)</source>
+        <comment>enableTts</comment>
+        <translation>Abilita TTS (sintesi vocale)</translation>
+    </message>
+    <message>
+        <source>Press Enter Key to send</source>
+        <comment>enable_enterkey_to_send</comment>
+        <translation>Premi Invio per inviare</translation>
+    </message>
+    <message>
+        <source>Enable Stream Mode</source>
+        <comment>enable_stream_mode</comment>
+        <translation>Abilita modalità streaming</translation>
+    </message>
+    <message>
+        <source>Failed to send message</source>
+        <comment>failed_to_send_message</comment>
+        <translation>Invio del messaggio non riuscito</translation>
+    </message>
+    <message>
+        <source>Kindly configure the OpenAI API key in the settings</source>
+        <comment>kindly_configure_openai_api_key</comment>
+        <translation>Configura la chiave API di OpenAI nelle impostazioni</translation>
+    </message>
+    <message>
+        <source>Local Cache</source>
+        <comment>localCache</comment>
+        <translation>Cache locale</translation>
+    </message>
+    <message>
+        <source>Message deleted</source>
+        <comment>message_deleted</comment>
+        <translation>Messaggio eliminato</translation>
+    </message>
+    <message>
+        <source>No languages available</source>
+        <comment>noSttLanguagesAvailable</comment>
+        <translation>Nessuna lingua disponibile</translation>
+    </message>
+    <message>
+        <source>No languages available</source>
+        <comment>noTtsLanguagesAvailable</comment>
+        <translation>Nessuna lingua disponibile</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>ok</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OpenAI API Key</source>
+        <comment>openAIApiKey</comment>
+        <translation>Chiave API di OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI URL</source>
+        <comment>openAIBaseUrl</comment>
+        <translation>URL di OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI API key not set</source>
+        <comment>openai_api_key_not_set</comment>
+        <translation>Chiave API di OpenAI non impostata</translation>
+    </message>
+    <message>
+        <source>Insert your TIRMO key.json</source>
+        <comment>paste_your_tirmo_key</comment>
+        <translation>Inserisci il tuo key.json di TIRMO</translation>
+    </message>
+    <message>
+        <source>Prompt %1</source>
+        <comment>prompt_number</comment>
+        <translation>Prompt %1</translation>
+    </message>
+    <message>
+        <source>Rephrase</source>
+        <comment>rephrase</comment>
+        <translation>Riformula</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <comment>retry</comment>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>save</comment>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Select AI Model</source>
+        <comment>selectModel</comment>
+        <translation>Seleziona il modello di IA</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>settings</comment>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <comment>settings_saved</comment>
+        <translation>Impostazioni salvate</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <comment>share</comment>
+        <translation>Condividi</translation>
+    </message>
+    <message>
+        <source>Speech to Text Language</source>
+        <comment>sttLanguage</comment>
+        <translation>Lingua del riconoscimento vocale</translation>
+    </message>
+    <message>
+        <source>You are able to alternate between OpenAI and TIRMO Service.</source>
+        <comment>switch_between_openai_tirmo</comment>
+        <translation>Puoi passare da OpenAI al servizio TIRMO e viceversa.</translation>
+    </message>
+    <message>
+        <source>Temperature Value(0-1.0)</source>
+        <comment>temperatureValue</comment>
+        <translation>Valore della temperatura (0-1.0)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>title</comment>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <comment>translation</comment>
+        <translation>Traduzione</translation>
+    </message>
+    <message>
+        <source>Translation Review Expert</source>
+        <comment>translation_review_title</comment>
+        <translation>Esperto di revisione delle traduzioni</translation>
+    </message>
+    <message>
+        <source>Text to Speech Language</source>
+        <comment>ttsLanguage</comment>
+        <translation>Lingua della sintesi vocale</translation>
+    </message>
+    <message>
+        <source>Type a message</source>
+        <comment>type_a_message</comment>
+        <translation>Scrivi un messaggio</translation>
+    </message>
+    <message>
+        <source>World Class Engineer</source>
+        <comment>word_class_engineer_title</comment>
+        <translation>Ingegnere di livello mondiale</translation>
+    </message>
+    <message>
+        <source>You are world-class personal assistant</source>
+        <comment>you_are_my_world_class_assistant</comment>
+        <translation>Sei un assistente personale di livello mondiale</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>AppLocalizations</name>
+    <message>
+        <source>About the Application</source>
+        <comment>about</comment>
+        <translation>アプリについて</translation>
+    </message>
+    <message>
+        <source>Assistants</source>
+        <comment>assistants</comment>
+        <translation>アシスタント</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>cancel</comment>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Code copied to clipboard</source>
+        <comment>code_copied_to_clipboard</comment>
+        <translation>コードをクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <comment>content</comment>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Continue Conversation</source>
+        <comment>continueConversation</comment>
+        <translation>会話を続ける</translation>
+    </message>
+    <message>
+        <source>Conversation records erased, you may restart the App.</source>
+        <comment>conversationRecordsErased</comment>
+        <translation>会話の記録を消去しました。アプリを再起動できます。</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <comment>copied_to_clipboard</comment>
+        <translation>クリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>copy</comment>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>default_prompt_category</comment>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>delete</comment>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>All messages in current channel will be deleted</source>
+        <comment>delete_all_messages_confirmation</comment>
+        <translation>現在のチャンネルのすべてのメッセージが削除されます</translation>
+    </message>
+    <message>
+        <source>The prompt and the related messages will be deleted</source>
+        <comment>delete_prompt_confirmation</comment>
+        <translation>プロンプトと関連するメッセージが削除されます</translation>
+    </message>
+    <message>
+        <source>Edit prompt</source>
+        <comment>edit_prompt</comment>
+        <translation>プロンプトを編集</translation>
+    </message>
+    <message>
+        <source>Enable TTS(Text to Speech)</source>
+        <comment>enableTts</comment>
+        <translation>TTS（音声読み上げ）を有効にする</translation>
+    </message>
+    <message>
+        <source>Press Enter Key to send</source>
+        <comment>enable_enterkey_to_send</comment>
+        <translation>Enterキーで送信</translation>
+    </message>
+    <message>
+        <source>Enable Stream Mode</source>
+        <comment>enable_stream_mode</comment>
+        <translation>ストリームモードを有効にする</translation>
+    </message>
+    <message>
+        <source>Failed to send message</source>
+        <comment>failed_to_send_message</comment>
+        <translation>メッセージを送信できませんでした</translation>
+    </message>
+    <message>
+        <source>Kindly configure the OpenAI API key in the settings</source>
+        <comment>kindly_configure_openai_api_key</comment>
+        <translation>設定でOpenAI APIキーを設定してください</translation>
+    </message>
+    <message>
+        <source>Local Cache</source>
+        <comment>localCache</comment>
+        <translation>ローカルキャッシュ</translation>
+    </message>
+    <message>
+        <source>Message deleted</source>
+        <comment>message_deleted</comment>
+        <translation>メッセージを削除しました</translation>
+    </message>
+    <message>
+        <source>No languages available</source>
+        <comment>noSttLanguagesAvailable</comment>
+        <translation>利用できる言語がありません</translation>
+    </message>
+    <message>
+        <source>No languages available</source>
+        <comment>noTtsLanguagesAvailable</comment>
+        <translation>利用できる言語がありません</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>ok</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OpenAI API Key</source>
+        <comment>openAIApiKey</comment>
+        <translation>OpenAI APIキー</translation>
+    </message>
+    <message>
+        <source>OpenAI URL</source>
+        <comment>openAIBaseUrl</comment>
+        <translation>OpenAIのURL</translation>
+    </message>
+    <message>
+        <source>OpenAI API key not set</source>
+        <comment>openai_api_key_not_set</comment>
+        <translation>OpenAI APIキーが設定されていません</translation>
+    </message>
+    <message>
+        <source>Insert your TIRMO key.json</source>
+        <comment>paste_your_tirmo_key</comment>
+        <translation>TIRMOのkey.jsonを貼り付けてください</translation>
+    </message>
+    <message>
+        <source>Prompt %1</source>
+        <comment>prompt_number</comment>
+        <translation>プロンプト%1</translation>
+    </message>
+    <message>
+        <source>Rephrase</source>
+        <comment>rephrase</comment>
+        <translation>言い換え</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <comment>retry</comment>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>save</comment>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Select AI Model</source>
+        <comment>selectModel</comment>
+        <translation>AIモデルを選択</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>settings</comment>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <comment>settings_saved</comment>
+        <translation>設定を保存しました</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <comment>share</comment>
+        <translation>共有</translation>
+    </message>
+    <message>
+        <source>Speech to Text Language</source>
+        <comment>sttLanguage</comment>
+        <translation>音声入力の言語</translation>
+    </message>
+    <message>
+        <source>You are able to alternate between OpenAI and TIRMO Service.</source>
+        <comment>switch_between_openai_tirmo</comment>
+        <translation>OpenAIとTIRMOサービスを切り替えることができます。</translation>
+    </message>
+    <message>
+        <source>Temperature Value(0-1.0)</source>
+        <comment>temperatureValue</comment>
+        <translation>温度の値（0-1.0）</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>title</comment>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <comment>translation</comment>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>Translation Review Expert</source>
+        <comment>translation_review_title</comment>
+        <translation>翻訳レビューの専門家</translation>
+    </message>
+    <message>
+        <source>Text to Speech Language</source>
+        <comment>ttsLanguage</comment>
+        <translation>音声読み上げの言語</translation>
+    </message>
+    <message>
+        <source>Type a message</source>
+        <comment>type_a_message</comment>
+        <translation>メッセージを入力</translation>
+    </message>
+    <message>
+        <source>World Class Engineer</source>
+        <comment>word_class_engineer_title</comment>
+        <translation>世界トップクラスのエンジニア</translation>
+    </message>
+    <message>
+        <source>You are world-class personal assistant</source>
+        <comment>you_are_my_world_class_assistant</comment>
+        <translation>あなたは世界トップクラスのパーソナルアシスタントです</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>AppLocalizations</name>
+    <message>
+        <source>About the Application</source>
+        <comment>about</comment>
+        <translation>О приложении</translation>
+    </message>
+    <message>
+        <source>Assistants</source>
+        <comment>assistants</comment>
+        <translation>Ассистенты</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>cancel</comment>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Code copied to clipboard</source>
+        <comment>code_copied_to_clipboard</comment>
+        <translation>Код скопирован в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <comment>content</comment>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <source>Continue Conversation</source>
+        <comment>continueConversation</comment>
+        <translation>Продолжать разговор</translation>
+    </message>
+    <message>
+        <source>Conversation records erased, you may restart the App.</source>
+        <comment>conversationRecordsErased</comment>
+        <translation>История переписки удалена, можно перезапустить приложение.</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <comment>copied_to_clipboard</comment>
+        <translation>Скопировано в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>copy</comment>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>default_prompt_category</comment>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>delete</comment>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>All messages in current channel will be deleted</source>
+        <comment>delete_all_messages_confirmation</comment>
+        <translation>Все сообщения в текущем канале будут удалены</translation>
+    </message>
+    <message>
+        <source>The prompt and the related messages will be deleted</source>
+        <comment>delete_prompt_confirmation</comment>
+        <translation>Промпт и связанные с ним сообщения будут удалены</translation>
+    </message>
+    <message>
+        <source>Edit prompt</source>
+        <comment>edit_prompt</comment>
+        <translation>Изменить промпт</translation>
+    </message>
+    <message>
+        <source>Enable TTS(Text to Speech)</source>
+        <comment>enableTts</comment>
+        <translation>Включить TTS (синтез речи)</translation>
+    </message>
+    <message>
+        <source>Press Enter Key to send</source>
+        <comment>enable_enterkey_to_send</comment>
+        <translation>Отправлять клавишей Enter</translation>
+    </message>
+    <message>
+        <source>Enable Stream Mode</source>
+        <comment>enable_stream_mode</comment>
+        <translation>Включить потоковый режим</translation>
+    </message>
+    <message>
+        <source>Failed to send message</source>
+        <comment>failed_to_send_message</comment>
+        <translation>Не удалось отправить сообщение</translation>
+    </message>
+    <message>
+        <source>Kindly configure the OpenAI API key in the settings</source>
+        <comment>kindly_configure_openai_api_key</comment>
+        <translation>Настройте ключ API OpenAI в настройках</translation>
+    </message>
+    <message>
+        <source>Local Cache</source>
+        <comment>localCache</comment>
+        <translation>Локальный кэш</translation>
+    </message>
+    <message>
+        <source>Message deleted</source>
+        <comment>message_deleted</comment>
+        <translation>Сообщение удалено</translation>
+    </message>
+    <message>
+        <source>No languages available</source>
+        <comment>noSttLanguagesAvailable</comment>
+        <translation>Нет доступных языков</translation>
+    </message>
+    <message>
+        <source>No languages available</source>
+        <comment>noTtsLanguagesAvailable</comment>
+        <translation>Нет доступных языков</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>ok</comment>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>OpenAI API Key</source>
+        <comment>openAIApiKey</comment>
+        <translation>Ключ API OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI URL</source>
+        <comment>openAIBaseUrl</comment>
+        <translation>URL OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI API key not set</source>
+        <comment>openai_api_key_not_set</comment>
+        <translation>Ключ API OpenAI не задан</translation>
+    </message>
+    <message>
+        <source>Insert your TIRMO key.json</source>
+        <comment>paste_your_tirmo_key</comment>
+        <translation>Вставьте ваш key.json TIRMO</translation>
+    </message>
+    <message>
+        <source>Prompt %1</source>
+        <comment>prompt_number</comment>
+        <translation>Промпт %1</translation>
+    </message>
+    <message>
+        <source>Rephrase</source>
+        <comment>rephrase</comment>
+        <translation>Перефразировать</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <comment>retry</comment>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>save</comment>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Select AI Model</source>
+        <comment>selectModel</comment>
+        <translation>Выбрать модель ИИ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>settings</comment>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <comment>settings_saved</comment>
+        <translation>Настройки сохранены</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <comment>share</comment>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Speech to Text Language</source>
+        <comment>sttLanguage</comment>
+        <translation>Язык распознавания речи</translation>
+    </message>
+    <message>
+        <source>You are able to alternate between OpenAI and TIRMO Service.</source>
+        <comment>switch_between_openai_tirmo</comment>
+        <translation>Вы можете переключаться между OpenAI и сервисом TIRMO.</translation>
+    </message>
+    <message>
+        <source>Temperature Value(0-1.0)</source>
+        <comment>temperatureValue</comment>
+        <translation>Значение температуры (0-1.0)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>title</comment>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <comment>translation</comment>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>Translation Review Expert</source>
+        <comment>translation_review_title</comment>
+        <translation>Эксперт по проверке переводов</translation>
+    </message>
+    <message>
+        <source>Text to Speech Language</source>
+        <comment>ttsLanguage</comment>
+        <translation>Язык синтеза речи</translation>
+    </message>
+    <message>
+        <source>Type a message</source>
+        <comment>type_a_message</comment>
+        <translation>Введите сообщение</translation>
+    </message>
+    <message>
+        <source>World Class Engineer</source>
+        <comment>word_class_engineer_title</comment>
+        <translation>Инженер мирового класса</translation>
+    </message>
+    <message>
+        <source>You are world-class personal assistant</source>
+        <comment>you_are_my_world_class_assistant</comment>
+        <translation>Ты — персональный ассистент мирового класса</translation>
+    </message>
+</context>
+</TS>
