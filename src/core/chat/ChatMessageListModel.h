@@ -1,0 +1,53 @@
+#pragma once
+
+#include "models/ChatMessage.h"
+
+#include <QAbstractListModel>
+
+/**
+ * @brief The messages shown for the current prompt channel, oldest first, as a list model.
+ *
+ * Holds the very records of the conversation (shared with the history store), so a streamed reply
+ * grows in place: the owner changes a record's content and calls contentChanged(), which emits one
+ * dataChanged for that row and never resets the model.
+ */
+class ChatMessageListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    /** @brief Number of messages shown. */
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Roles {
+        RoleRole = Qt::UserRole + 1, ///< "role": "user", "assistant" or "error"
+        ContentRole,                 ///< "content": the Markdown text of the message
+    };
+    Q_ENUM(Roles)
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return m_messages.size(); }
+    const ChatMessageList &messages() const { return m_messages; }
+    ChatMessagePtr at(int row) const;
+    ChatMessagePtr last() const { return m_messages.isEmpty() ? nullptr : m_messages.last(); }
+    /** @brief The row of that very record, searched from the end (where streamed replies live); -1 if absent. */
+    int rowOf(const ChatMessagePtr &message) const;
+
+    void setMessages(const ChatMessageList &messages);
+    void append(const ChatMessagePtr &message);
+    /** @brief Removes that very record; false when it is not shown. */
+    bool remove(const ChatMessagePtr &message);
+    void clear();
+    /** @brief Announces that the record's content changed in place; false when it is not shown. */
+    bool contentChanged(const ChatMessagePtr &message);
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    ChatMessageList m_messages;
+};

@@ -1,0 +1,288 @@
+#pragma once
+
+#include "chat/ChatMessageListModel.h"
+#include "chat/SpeechSegmenter.h"
+#include "models/ChatHistory.h"
+#include "models/Prompt.h"
+#include "models/PromptStorage.h"
+#include "models/SpeechLocale.h"
+#include "services/ReplyChunk.h"
+#include "store/Settings.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+class ChatService;
+class Clipboard;
+class PendingReply;
+class PreferencesStore;
+class ReplyStream;
+class ShareSheet;
+class SpeechRecognizer;
+class TextToSpeechEngine;
+
+/**
+ * @brief The state behind the chat screen: the conversation of the current prompt channel and
+ *        everything that changes it (sending, assembling streamed replies, storing finished turns,
+ *        switching and erasing channels), plus the input text, auto-scrolling, spoken replies,
+ *        dictation and the per-message actions. Runs without a window; the QML screen binds to it.
+ *
+ * A pending reply is bound to the channel and the message records it was started for: chunks that
+ * arrive after the user switched channel, erased it or deleted messages go to those records (off
+ * screen if need be) and are stored in their own channel, never into whatever is shown now.
+ */
+class ChatScreenState : public QObject
+{
+    Q_OBJECT
+    /** @brief The title of the screen's bar: "Zelvo", then "Zelvo(" + prompt title + ")". */
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    /** @brief A reply or a translation is pending: busy indicator, grey send icon, sending refused. */
+    Q_PROPERTY(bool sending READ isSending NOTIFY sendingChanged)
+    /** @brief Idle, Waiting, Streaming or Translating. */
+    Q_PROPERTY(ReplyState replyState READ replyState NOTIFY sendingChanged)
+    /** @brief The recognizer is usable: show the microphone button. */
+    Q_PROPERTY(bool speechAvailable READ speechAvailable NOTIFY speechAvailableChanged)
+    /** @brief Dictation is running: show the crossed-out microphone. */
+    Q_PROPERTY(bool listening READ isListening NOTIFY listeningChanged)
+    /** @brief The input field's text; the field mirrors it both ways. */
+    Q_PROPERTY(QString inputText READ inputText WRITE setInputText NOTIFY inputTextChanged)
+    /** @brief The list follows new content. */
+    Q_PROPERTY(bool autoScroll READ autoScroll WRITE setAutoScroll NOTIFY autoScrollChanged)
+    /** @brief The messages of the current channel, oldest first (roles "role" and "content"). */
+    Q_PROPERTY(ChatMessageListModel *messages READ messages CONSTANT)
+    /** @brief The id of the prompt whose channel is shown; empty before start(). */
+    Q_PROPERTY(QString currentPromptId READ currentPromptId NOTIFY currentPromptChanged)
+
+public:
+    enum class ReplyState { Idle, Waiting, Streaming, Translating };
+    Q_ENUM(ReplyState)
+
+    /** @brief Makes the completion service that publishes on the given reply stream (ownership passes). */
+    using ChatServiceFactory = std::function<ChatService *(ReplyStream *replyStream)>;
+    /** @brief The platform window's current locale. */
+    using LocaleProvider = std::function<QLocale()>;
+
+    /**
+     * @param prefs the preferences store (outlives this object)
+     * @param serviceFactory called once, here; nullptr or an empty factory gives a service that fails cleanly
+     * @param tts, speech, clipboard, shareSheet platform facilities, not owned; each may be nullptr
+     * @param windowLocale the window's locale for translations; the default locale when empty
+     */
+    ChatScreenState(PreferencesStore &prefs, const ChatServiceFactory &serviceFactory, TextToSpeechEngine *tts,
+                    SpeechRecognizer *speech, Clipboard *clipboard, ShareSheet *shareSheet,
+                    LocaleProvider windowLocale = {}, QObject *parent = nullptr);
+    ~ChatScreenState() override;
+
+    /** @brief Start-up when the screen is first shown: title, speech set-up, the selected prompt's channel. */
+    Q_INVOKABLE void start();
+
+    // Conversation
+    /** @brief Sends @p text as a user message; false when refused (pending, no key, empty). */
+    Q_INVOKABLE bool _sendMessage(QString text);
+    /** @brief The send button: sends the input text unchanged (not trimmed). */
+    Q_INVOKABLE bool send();
+    /** @brief Enter without Shift: sends the input text when Enter-to-send is on and it is not blank. */
+    Q_INVOKABLE bool sendWithEnterKey();
+    /** @brief The Retry button of the failure notice @p retryId. */
+    Q_INVOKABLE void retry(int retryId);
+    /** @brief The context of a request: the channel's latest 100 messages, or none without continue-conversation. */
+    ChatMessageList _get5ChatHistory();
+    /** @brief Consumes one chunk of the reply stream. */
+    void _processData(const ReplyChunk &chunk);
+    void switchToPromptChannel(const PromptPtr &prompt);
+    /** @brief Switches to the stored prompt with that id ("-1": the default prompt); false when unknown. */
+    Q_INVOKABLE bool switchToPromptChannelById(const QString &promptId);
+    /** @brief Removes that record from the list and from the channel's stored history. */
+    void delete_(const ChatMessagePtr &message);
+    /** @brief The bar's delete button: asks for confirmation (eraseConfirmationRequested). */
+    Q_INVOKABLE void deleteAllMessage();
+    /** @brief The confirmation's Delete button: erases the current channel. */
+    Q_INVOKABLE void confirmDeleteAllMessage();
+    /** @brief The settings page saved: speech languages are read again. */
+    Q_INVOKABLE void handleSettingsChanged();
+    /** @brief The gear button and the key dialog's OK: asks the UI to open the settings page. */
+    Q_INVOKABLE void startSettingsScreen();
+
+    // Message actions (by row of the message list)
+    Q_INVOKABLE void showMessageActions(int row);
+    Q_INVOKABLE bool copyMessage(int row);
+    Q_INVOKABLE bool shareMessage(int row);
+    Q_INVOKABLE bool translateMessage(int row);
+    Q_INVOKABLE bool rephraseMessage(int row);
+    Q_INVOKABLE bool deleteMessage(int row);
+    /** @brief Sends @p filledTemplate with "CONTENT" replaced by @p text; false when refused. */
+    bool translate(QString text, QString filledTemplate);
+
+    // Scrolling
+    /** @brief When autoScroll is set now, asks the view to scroll to the end 500 ms later. */
+    Q_INVOKABLE void _listViewScrollToBottom();
+    Q_INVOKABLE void _onScrollStart();
+    Q_INVOKABLE void _onScrollEnd();
+    /** @brief Edge check: at the bottom extent sets autoScroll, at the top keeps it, in between clears it. */
+    Q_INVOKABLE void _onScrollEdge(bool atExtent, bool atTop);
+    /** @brief The list's scroll offset changed: runs the three listeners in their order. */
+    Q_INVOKABLE void listScrolled(bool atTop, bool atBottom);
+
+    // Speech
+    /** @brief The microphone button. */
+    Q_INVOKABLE void _toggleListening();
+    void _initializeSpeechRecognition();
+    void updateTTSAndSTT();
+    void _processQueue();
+    void resetListeningTimeout();
+
+    QString title() const { return m_title; }
+    bool isSending() const { return m_replyState != ReplyState::Idle; }
+    ReplyState replyState() const { return m_replyState; }
+    bool speechAvailable() const { return m_speechAvailable; }
+    bool isListening() const { return m_isListening; }
+    QString inputText() const { return m_inputText; }
+    void setInputText(const QString &text);
+    bool autoScroll() const { return m_autoScroll; }
+    void setAutoScroll(bool on);
+    ChatMessageListModel *messages() const { return m_messages; }
+    QString currentPromptId() const { return m_currentPrompt ? m_currentPrompt->id : QString(); }
+    PromptPtr currentPrompt() const { return m_currentPrompt; }
+    bool isSpeaking() const { return m_isSpeaking; }
+    QStringList speechQueue() const { return m_speechQueue; }
+    QString speechBuffer() const { return m_segmenter.buffer(); }
+    QString systemLocale() const { return m_systemLocale; }
+    QString currentLocaleId() const { return m_currentLocaleId; }
+    QString lastWords() const { return m_lastWords; }
+    ChatService *chatService() const { return m_chatService; }
+
+    /** @brief A locale as language[_Script][_COUNTRY], e.g. de_DE; the script only where it is not implied. */
+    static QString localeIdentifier(const QLocale &locale);
+
+    static constexpr int ToastDurationMs = 1000;
+    static constexpr int FailureNoticeDurationMs = 4000;
+    static constexpr int ScrollDelayMs = 500;
+    static constexpr int SilenceTimeoutMs = 1000;
+    static constexpr int SecondClearingDelayMs = 10;
+
+Q_SIGNALS:
+    void titleChanged();
+    void sendingChanged();
+    void speechAvailableChanged();
+    void listeningChanged();
+    void inputTextChanged();
+    void autoScrollChanged();
+    void currentPromptChanged();
+
+    /** @brief Show a one-line notice for @p durationMs (1 s). */
+    void toastRequested(const QString &text, int durationMs);
+    /** @brief Show the failure notice; with @p retryId > 0 a @p retryText button calls retry(retryId). */
+    void failureNoticeRequested(const QString &text, const QString &retryText, int retryId, int durationMs);
+    /** @brief No API key and no TIRMO key: a modal dialog whose single button calls startSettingsScreen(). */
+    void keyDialogRequested(const QString &title, const QString &text, const QString &buttonText);
+    /** @brief Confirm erasing the channel: Cancel closes, Delete calls confirmDeleteAllMessage(). */
+    void eraseConfirmationRequested(const QString &title, const QString &text, const QString &cancelText,
+                                    const QString &deleteText);
+    /** @brief Animate the list to its end (100 ms, ease-out sine), measured now. */
+    void scrollToEndRequested();
+    /** @brief Open the action sheet (copy, share, translation, rephrase, delete) for that row. */
+    void messageActionsRequested(int row);
+    /** @brief Open the settings page over the chat screen. */
+    void settingsScreenRequested();
+    /** @brief A speech set-up run finished (start-up or after a settings change). */
+    void speechInitialized();
+
+private:
+    struct Exchange {
+        enum class Kind { Send, Translation };
+        Kind kind = Kind::Send;
+        quint64 serial = 0;           ///< this controller's own count, to tell stale replies apart
+        quint64 requestId = 0;        ///< PendingReply::requestId; 0 until the request is made
+        QString channelId;            ///< the channel it belongs to; empty before start()
+        QString text;                 ///< what was sent (for Retry)
+        QString filledTemplate;       ///< translations: the template with LOCALE_ID filled (for Retry)
+        ChatMessagePtr userMessage;   ///< the user's message; translations: the message above the result
+        ChatMessagePtr replyMessage;  ///< streamed: the record receiving the reply
+        bool streaming = false;
+        bool placeholderPending = false; ///< the reply record still shows "..."
+        bool replyAttached = false;   ///< the reply record has been put into the list
+        bool userDeleted = false;     ///< the user deleted userMessage meanwhile: never store it
+        bool replyDeleted = false;    ///< the user deleted replyMessage meanwhile: never store it
+        bool channelErased = false;   ///< the channel was erased meanwhile: store nothing
+    };
+
+    void setTitle(const QString &title);
+    void setReplyState(ReplyState state);
+    void setSpeechAvailable(bool available);
+    void setListening(bool listening);
+
+    void _callAPI(const QString &text);
+    void bindPendingReply(PendingReply *reply);
+    void onRequestFinished(quint64 serial, const QString &text);
+    void onRequestFailed(quint64 serial, const QString &message);
+    bool chunkBelongsToExchange(const ReplyChunk &chunk) const;
+    void attachTranslationReply(Exchange &exchange);
+    /** @brief Stores the exchange's records in its own channel unless stored, deleted or erased. */
+    void storeExchange(const Exchange &exchange);
+    void endReply();
+    void cutSpeech(const QString &piece);
+    void queueSegment(const QString &segment);
+    void speakNext();
+
+    void speechInitAvailability(quint64 run, bool available);
+    void speechInitEngine(quint64 run);
+    void speechInitFinish(quint64 run, const QStringList &ttsLanguages);
+    void onRecognitionResult(const QString &words);
+    void onRecognitionError(const QString &message);
+    void onSilenceTimeout();
+    void endDictation();
+
+    int registerRetry(std::function<void()> action);
+    void showToast(const QString &text);
+    void showFailure(const QString &message, std::function<void()> retryAction = {});
+    void reportStoredDataError(const std::exception &error);
+    bool ttsEnabled() const;
+
+    PreferencesStore &m_prefs;
+    Settings m_settings;
+    ChatHistory m_chatHistory;
+    PromptStorage m_promptStorage;
+    ReplyStream *m_replyStream = nullptr;
+    ChatService *m_chatService = nullptr;
+    TextToSpeechEngine *m_tts = nullptr;
+    SpeechRecognizer *m_speech = nullptr;
+    Clipboard *m_clipboard = nullptr;
+    ShareSheet *m_shareSheet = nullptr;
+    LocaleProvider m_windowLocale;
+
+    ChatMessageListModel *m_messages = nullptr;
+    const QString m_appTitle = QStringLiteral("Zelvo");
+    QString m_title;
+    QString m_inputText;
+    PromptPtr m_currentPrompt;
+    ReplyState m_replyState = ReplyState::Idle;
+    bool m_started = false;
+    bool m_autoScroll = true;
+
+    std::optional<Exchange> m_exchange;
+    quint64 m_exchangeSerial = 0;
+    QHash<int, std::function<void()>> m_retryActions;
+    int m_nextRetryId = 0;
+
+    // Spoken replies
+    QStringList m_speechQueue;
+    bool m_isSpeaking = false;
+    SpeechSegmenter m_segmenter;
+
+    // Dictation
+    bool m_speechAvailable = false;
+    bool m_isListening = false;
+    bool m_dictationActive = false; ///< from the press that starts a dictation until it ends
+    quint64 m_dictationSerial = 0;
+    QString m_lastWords;
+    QString m_currentLocaleId;
+    QString m_systemLocale;
+    QList<SpeechLocale> m_localeNames;
+    quint64 m_speechInitRun = 0;
+    QTimer m_silenceTimer;
+};
