@@ -4,11 +4,17 @@
 #include "services/PendingReply.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
+
+class HttpExchange;
+class PreferencesStore;
 class PromptStorage;
 class ReplyStream;
 class Settings;
+struct ReplyChunk;
 
 /**
  * @brief The completion service of one chat controller.
@@ -16,12 +22,18 @@ class Settings;
  * Picks one of three back ends per request (the SDK wire form, plain HTTP, or TIRMO), returns the
  * whole reply through a PendingReply, or "" and publishes the reply on the reply stream when
  * streaming. The reply stream belongs to the caller; the service only publishes on it.
+ *
+ * Every streamed reply is closed on the stream by exactly one stop marker or one error chunk, and
+ * its chunks carry the requestId of the PendingReply the request returned. Failures of a request
+ * are reported through PendingReply::failed on every back end.
  */
 class ChatService : public QObject
 {
     Q_OBJECT
 
 public:
+    using Clock = std::function<qint64()>; ///< milliseconds since 1970-01-01 UTC
+
     explicit ChatService(ReplyStream *replyStream, QObject *parent = nullptr);
     ~ChatService() override;
 
@@ -40,7 +52,24 @@ public:
                                                 double temperature, const ChatMessageList &history,
                                                 const QString &baseUrl, const QString &model, bool stream);
 
+    /**
+     * @brief Reads a streamed response (status 200) onto the reply stream: resolves @p result with ""
+     *        first, then publishes the pieces and one closing stop marker or error chunk.
+     */
+    void handleStream(HttpExchange *response, PendingReply *result);
+
     ReplyStream *replyStream() const { return m_replyStream; }
+
+    /** @brief The store TIRMO requests use; getCompletion/getTranslation take it from their Settings. */
+    void setPreferencesStore(PreferencesStore *store) { m_store = store; }
+    /** @brief The installation's TIRMO key file (AppFiles::serviceKeyFile()); empty: the default location. */
+    void setServiceKeyFile(const QString &path) { m_serviceKeyFile = path; }
+    /** @brief The clock the TIRMO token cache ages by; the system clock when empty. */
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    /** @brief Limit on setting up a plain HTTP connection (default 60 s); never limits the reply. */
+    void setConnectionTimeout(int ms) { m_connectTimeoutMs = ms; }
+    /** @brief Limit on a whole non-streamed reply of the SDK wire form (default 30 s). */
+    void setWholeReplyTimeout(int ms) { m_wholeReplyTimeoutMs = ms; }
 
     QString apiKey;            ///< set at the start of every request
     bool apiKeySet = false;    ///< whether apiKey has been set at all
@@ -48,5 +77,14 @@ public:
     bool useOpenaiSDK = true;  ///< cleared for good by the first request made while useTIRMO is set
 
 private:
-    ReplyStream *m_replyStream;
+    PendingReply *dispatch(const QString &name, const QString &userText, const QString &systemText,
+                           const ChatMessageList &history, const Settings &settings);
+    void publish(const ReplyChunk &chunk);
+
+    QPointer<ReplyStream> m_replyStream;
+    PreferencesStore *m_store = nullptr;
+    QString m_serviceKeyFile;
+    Clock m_clock;
+    int m_connectTimeoutMs = 60000;
+    int m_wholeReplyTimeoutMs = 30000;
 };

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "models/ChatMessage.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+/**
+ * @brief The JSON of chat-completions requests and replies: message lists, the request bodies of
+ *        the three back ends (fixed member order, real-number temperature) and reading replies.
+ */
+namespace CompletionJson {
+
+/** @brief One request message: "role" then "content". */
+struct Message {
+    QString role;
+    QString content;
+};
+
+/**
+ * @brief The system message (when @p systemText is not empty), the history turns ("user" stays
+ *        "user", every other role becomes "assistant"), the user message (when not empty).
+ */
+QVector<Message> buildMessages(const QString &userText, const QString &systemText, const ChatMessageList &history);
+
+/** @brief {"model","temperature","messages","stream"}; content as plain strings. */
+QByteArray plainRequestBody(const QString &model, double temperature, const QVector<Message> &messages, bool stream);
+/** @brief {"deployment_id": model without dots, "messages"}. */
+QByteArray tirmoRequestBody(const QString &model, const QVector<Message> &messages);
+/**
+ * @brief The client-library wire form: {"model","messages","temperature"} for a whole reply,
+ *        {"model","stream":true,"messages","temperature"} for a stream; each content is an array
+ *        holding one {"type":"text","text":…} part.
+ */
+QByteArray sdkRequestBody(const QString &model, double temperature, const QVector<Message> &messages, bool stream);
+
+/** @brief What one streamed event says. */
+struct StreamEvent {
+    bool hasText = false;          ///< a reply piece is to be published
+    QString text;
+    bool finishedWithStop = false; ///< "finish_reason" is "stop"
+    bool isError = false;          ///< the event reports a failure ("error" member)
+    QString errorMessage;
+};
+/**
+ * @brief Reads one event of a streamed reply. Text comes from "choices"[0]."delta"."content" (a
+ *        string, or an array of text parts); a delta that names the role and carries no text is
+ *        dropped. Events that are not JSON objects or have no choices say nothing.
+ */
+StreamEvent parseStreamEvent(const QByteArray &json);
+
+/**
+ * @brief The failure text of an error body: "error"."message" (or the "error" value as JSON when it
+ *        has no message) of a JSON body, else the body itself as text (shortened when long).
+ */
+QString errorMessageFromBody(const QByteArray &body);
+
+/** @brief Strict UTF-8 decoding; false when @p bytes are not well-formed UTF-8. */
+bool decodeUtf8(const QByteArray &bytes, QString *text);
+
+/**
+ * @brief "choices"[0]."message"."content" of a whole reply, which must be a string.
+ * @return false with @p error set when the body is not JSON or the lookup fails.
+ */
+bool replyContent(const QByteArray &utf8Json, QString *text, QString *error);
+
+/**
+ * @brief The same lookup in the client-library form: a string; an array of parts gives the text
+ *        of the last part; null or a missing text gives "". No choices or an empty part list fail.
+ */
+bool sdkReplyContent(const QByteArray &utf8Json, QString *text, QString *error);
+
+} // namespace CompletionJson

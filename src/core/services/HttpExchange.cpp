@@ -1,0 +1,182 @@
+#include "services/HttpExchange.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace {
+QString durationText(int ms)
+{
+    if (ms % 1000 == 0)
+        return QStringLiteral("%1 s").arg(ms / 1000);
+    return QStringLiteral("%1 ms").arg(ms);
+}
+
+// Errors QNetworkReply derives from the HTTP status alone: the exchange itself went fine.
+bool isStatusError(QNetworkReply::NetworkError error)
+{
+    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError)
+        || error == QNetworkReply::ProtocolInvalidOperationError;
+}
+} // namespace
+
+HttpExchange::HttpExchange(QObject *parent)
+    : QObject(parent)
+{
+}
+
+HttpExchange::~HttpExchange()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+}
+
+QString HttpExchange::connectTimeoutMessage(const QString &host, int port, int timeoutMs)
+{
+    return QStringLiteral("Connection to %1:%2 was not set up within %3")
+        .arg(host, QString::number(port), durationText(timeoutMs));
+}
+
+void HttpExchange::post(const QNetworkRequest &request, const QByteArray &body, const Limits &limits,
+                        const std::optional<QNetworkProxy> &proxy)
+{
+    m_limits = limits;
+    m_manager = new QNetworkAccessManager(this);
+    if (proxy)
+        m_manager->setProxy(*proxy);
+
+    QNetworkRequest req(request);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    m_reply = m_manager->post(req, body);
+
+    connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
+        if (sent > 0)
+            connectionReady();
+    });
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::onMetaData);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpExchange::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &HttpExchange::onFinished);
+
+    if (limits.connectTimeoutMs > 0) {
+        m_connectTimer = new QTimer(this);
+        m_connectTimer->setSingleShot(true);
+        const QUrl url = request.url();
+        const QString host = url.host();
+        const int port = url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+        connect(m_connectTimer, &QTimer::timeout, this, [this, host, port] {
+            m_timeoutMessage = connectTimeoutMessage(host, port, m_limits.connectTimeoutMs);
+            if (m_reply)
+                m_reply->abort();
+        });
+        m_connectTimer->start(limits.connectTimeoutMs);
+    }
+    if (limits.totalTimeoutMs > 0) {
+        m_totalTimer = new QTimer(this);
+        m_totalTimer->setSingleShot(true);
+        connect(m_totalTimer, &QTimer::timeout, this, [this] {
+            m_timeoutMessage = QStringLiteral("No complete reply within %1").arg(durationText(m_limits.totalTimeoutMs));
+            if (m_reply)
+                m_reply->abort();
+        });
+        m_totalTimer->start(limits.totalTimeoutMs);
+    }
+}
+
+int HttpExchange::status() const
+{
+    if (!m_reply)
+        return 0;
+    return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+QByteArray HttpExchange::rawHeader(const QByteArray &name) const
+{
+    return m_reply ? m_reply->rawHeader(name) : QByteArray();
+}
+
+QByteArray HttpExchange::readAvailable()
+{
+    return m_reply ? m_reply->readAll() : QByteArray();
+}
+
+void HttpExchange::connectionReady()
+{
+    if (m_connectTimer)
+        m_connectTimer->stop();
+}
+
+void HttpExchange::onMetaData()
+{
+    connectionReady();
+    if (m_headSeen || m_done || !m_reply)
+        return;
+    if (!m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return;
+    m_headSeen = true;
+    Q_EMIT headReceived();
+}
+
+void HttpExchange::onReadyRead()
+{
+    onMetaData();
+    if (!m_done && m_reply)
+        Q_EMIT bodyAvailable();
+}
+
+void HttpExchange::onFinished()
+{
+    if (m_done || !m_reply)
+        return;
+    if (m_connectTimer)
+        m_connectTimer->stop();
+    if (m_totalTimer)
+        m_totalTimer->stop();
+    if (m_timeoutMessage.isEmpty())
+        onMetaData();
+    if (m_done)
+        return;
+    // Body bytes that arrived together with the end are handed over before the outcome.
+    if (m_timeoutMessage.isEmpty() && m_reply->bytesAvailable() > 0)
+        Q_EMIT bodyAvailable();
+    if (m_done)
+        return;
+    m_done = true;
+    const QNetworkReply::NetworkError error = m_reply->error();
+    if (!m_timeoutMessage.isEmpty())
+        Q_EMIT failed(m_timeoutMessage);
+    else if (error == QNetworkReply::NoError || (m_headSeen && isStatusError(error)))
+        Q_EMIT completed();
+    else
+        Q_EMIT failed(m_reply->errorString());
+    release();
+}
+
+void HttpExchange::cancel()
+{
+    // When the exchange has ended (or is ending inside onFinished) it releases itself.
+    if (m_done)
+        return;
+    m_done = true;
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+    release();
+}
+
+void HttpExchange::release()
+{
+    if (m_connectTimer)
+        m_connectTimer->stop();
+    if (m_totalTimer)
+        m_totalTimer->stop();
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+    deleteLater();
+}

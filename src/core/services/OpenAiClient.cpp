@@ -1,0 +1,152 @@
+#include "services/OpenAiClient.h"
+
+#include "log/LogUtils.h"
+#include "models/Constants.h"
+#include "services/HttpExchange.h"
+#include "services/SseDecoder.h"
+#include "services/StreamReader.h"
+
+#include <QNetworkRequest>
+#include <QPointer>
+
+namespace {
+const QString logTag = QStringLiteral("ChatService");
+
+bool isSuccess(int status)
+{
+    return status >= 200 && status < 300;
+}
+} // namespace
+
+OpenAiClient::OpenAiClient(const Config &config, QObject *parent)
+    : QObject(parent)
+    , m_config(config)
+{
+}
+
+QString OpenAiClient::endpoint(const QString &baseUrl)
+{
+    const QString root = baseUrl.isEmpty() ? Constants::defaultEndpointRoot() : baseUrl;
+    return root + QStringLiteral("/v1") + QStringLiteral("/chat/completions");
+}
+
+QString OpenAiClient::failureText(int status, const QByteArray &body, const QString &reasonPhrase)
+{
+    QString message = CompletionJson::errorMessageFromBody(body);
+    if (message.isEmpty())
+        message = reasonPhrase.isEmpty() ? QStringLiteral("Request failed") : reasonPhrase;
+    return QStringLiteral("%1 (HTTP status %2)").arg(message, QString::number(status));
+}
+
+bool OpenAiClient::checkedUrl(QUrl *url, QString *error) const
+{
+    const QString text = endpoint(m_config.baseUrl);
+    *url = QUrl(text, QUrl::StrictMode);
+    const QString scheme = url->scheme();
+    if (!url->isValid() || url->host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        *error = QStringLiteral("Invalid URL: %1").arg(text);
+        return false;
+    }
+    return true;
+}
+
+QNetworkRequest OpenAiClient::makeRequest(const QUrl &url) const
+{
+    QNetworkRequest request(url);
+    request.setRawHeader("Content-Type", "application/json; charset=utf-8");
+    request.setRawHeader("Authorization", "Bearer " + m_config.apiKey.toUtf8());
+    return request;
+}
+
+void OpenAiClient::createChatCompletion(const QString &model, const QVector<CompletionJson::Message> &messages,
+                                        double temperature)
+{
+    LogUtils::info(logTag, QStringLiteral("OpenAiClient.createChatCompletion stream=false"));
+    QUrl url;
+    QString error;
+    if (!checkedUrl(&url, &error)) {
+        QMetaObject::invokeMethod(
+            this, [this, error] {
+                Q_EMIT failed(error);
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    auto *exchange = new HttpExchange(this);
+    auto body = std::make_shared<QByteArray>();
+    connect(exchange, &HttpExchange::bodyAvailable, this, [exchange, body] { *body += exchange->readAvailable(); });
+    connect(exchange, &HttpExchange::completed, this, [this, exchange, body] {
+        const int status = exchange->status();
+        QString text;
+        QString problem;
+        if (!isSuccess(status)) {
+            Q_EMIT failed(failureText(status, *body, QString()));
+        } else if (!CompletionJson::decodeUtf8(*body, &text)) {
+            Q_EMIT failed(QStringLiteral("The reply is not valid UTF-8"));
+        } else if (!CompletionJson::sdkReplyContent(*body, &text, &problem)) {
+            Q_EMIT failed(problem);
+        } else {
+            Q_EMIT completed(text);
+        }
+        deleteLater();
+    });
+    connect(exchange, &HttpExchange::failed, this, [this](const QString &message) {
+        Q_EMIT failed(message);
+        deleteLater();
+    });
+    HttpExchange::Limits limits;
+    limits.totalTimeoutMs = m_config.wholeReplyTimeoutMs;
+    exchange->post(makeRequest(url), CompletionJson::sdkRequestBody(model, temperature, messages, false), limits);
+}
+
+void OpenAiClient::createChatCompletionStream(const QString &model, const QVector<CompletionJson::Message> &messages,
+                                              double temperature, quint64 requestId)
+{
+    LogUtils::info(logTag, QStringLiteral("OpenAiClient.createChatCompletionStream stream=true"));
+    QUrl url;
+    QString error;
+    if (!checkedUrl(&url, &error)) {
+        QMetaObject::invokeMethod(
+            this, [this, error, requestId] {
+                Q_EMIT chunkReceived(ReplyChunk::error(error, requestId));
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    auto *exchange = new HttpExchange(this);
+    auto publish = [this](const ReplyChunk &chunk) {
+        Q_EMIT chunkReceived(chunk);
+        if (!chunk.isPiece())
+            deleteLater();
+    };
+    connect(exchange, &HttpExchange::headReceived, this, [this, exchange, requestId, publish] {
+        const int status = exchange->status();
+        if (isSuccess(status)) {
+            exchange->disconnect(this);
+            auto *reader = new StreamReader(exchange, requestId, publish, this);
+            reader->start();
+            return;
+        }
+        // A refused request: its body holds the server's reason.
+        auto body = std::make_shared<QByteArray>();
+        exchange->disconnect(this);
+        connect(exchange, &HttpExchange::bodyAvailable, this, [exchange, body] { *body += exchange->readAvailable(); });
+        connect(exchange, &HttpExchange::completed, this, [exchange, body, status, requestId, publish] {
+            *body += exchange->readAvailable();
+            publish(ReplyChunk::error(SseDecoder::errorPrefix() + failureText(status, *body, QString()), requestId));
+        });
+        connect(exchange, &HttpExchange::failed, this, [status, requestId, publish](const QString &message) {
+            publish(ReplyChunk::error(SseDecoder::errorPrefix()
+                                          + QStringLiteral("%1 (HTTP status %2)").arg(message, QString::number(status)),
+                                      requestId));
+        });
+    });
+    connect(exchange, &HttpExchange::failed, this, [requestId, publish](const QString &message) {
+        publish(ReplyChunk::error(SseDecoder::errorPrefix() + message, requestId));
+    });
+    exchange->post(makeRequest(url), CompletionJson::sdkRequestBody(model, temperature, messages, true),
+                   HttpExchange::Limits{});
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "services/CompletionJson.h"
+#include "services/ReplyChunk.h"
+
+#include <QObject>
+#include <QNetworkRequest>
+#include <QUrl>
+
+/**
+ * @brief A small chat-completions client with the wire form of the common client libraries.
+ *
+ * Messages carry "content" as an array of one text part; the body members come in the order
+ * "model", ("stream": true,) "messages", "temperature". A whole reply is limited to 30 seconds by
+ * default; a stream has no limit. The client's default proxy behaviour applies. Key and base URL
+ * belong to the instance, so overlapping requests with different settings do not mix.
+ *
+ * One request per instance; the instance deletes itself after its outcome.
+ */
+class OpenAiClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Config {
+        QString apiKey;
+        QString baseUrl;              ///< "" for the default endpoint root
+        int wholeReplyTimeoutMs = 30000;
+    };
+
+    explicit OpenAiClient(const Config &config, QObject *parent = nullptr);
+
+    /** @brief Base URL (or the default root) + "/v1" + "/chat/completions", nothing trimmed. */
+    static QString endpoint(const QString &baseUrl);
+    /** @brief "<server's message> (HTTP status N)" for a refused request. */
+    static QString failureText(int status, const QByteArray &body, const QString &reasonPhrase);
+
+    /** @brief Asks for a whole reply: completed(text) or failed(message), once. */
+    void createChatCompletion(const QString &model, const QVector<CompletionJson::Message> &messages,
+                              double temperature);
+    /**
+     * @brief Asks for a streamed reply. chunkReceived() delivers reply pieces and ends with exactly
+     *        one stop marker or error chunk. A request that cannot be made at all gives one error
+     *        chunk holding the failure's text alone; failures after that are prefixed
+     *        "An error occurred: ".
+     */
+    void createChatCompletionStream(const QString &model, const QVector<CompletionJson::Message> &messages,
+                                    double temperature, quint64 requestId);
+
+Q_SIGNALS:
+    void completed(const QString &text);
+    void failed(const QString &message);
+    void chunkReceived(const ReplyChunk &chunk);
+
+private:
+    QNetworkRequest makeRequest(const QUrl &url) const;
+    bool checkedUrl(QUrl *url, QString *error) const;
+
+    Config m_config;
+};

@@ -1,0 +1,164 @@
+#include "services/SseDecoder.h"
+
+#include "services/CompletionJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstring>
+
+namespace {
+const char byteOrderMark[] = "\xEF\xBB\xBF";
+
+bool equals(const std::string &text, const char *literal)
+{
+    return text.compare(literal) == 0;
+}
+
+/** The data of an event without surrounding blanks, to recognise "[DONE]". */
+bool isDoneMarker(const std::string &data)
+{
+    size_t begin = 0;
+    size_t end = data.size();
+    while (begin < end && (data[begin] == ' ' || data[begin] == '\t' || data[begin] == '\n'))
+        ++begin;
+    while (end > begin && (data[end - 1] == ' ' || data[end - 1] == '\t' || data[end - 1] == '\n'))
+        --end;
+    return end - begin == 6 && std::memcmp(data.data() + begin, "[DONE]", 6) == 0;
+}
+} // namespace
+
+SseDecoder::SseDecoder(quint64 requestId)
+    : m_requestId(requestId)
+{
+}
+
+void SseDecoder::feed(const char *data, qsizetype size, QVector<ReplyChunk> &out)
+{
+    if (m_closed || size <= 0)
+        return;
+
+    // Validate first so that nothing of a read with a broken character is decoded past it.
+    const qsizetype valid = m_utf8.validPrefix(reinterpret_cast<const unsigned char *>(data), size);
+    const bool invalid = valid < size;
+
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < valid; ++i) {
+        const char c = data[i];
+        if (m_lastWasCR) {
+            m_lastWasCR = false;
+            if (c == '\n') {
+                start = i + 1;
+                continue;
+            }
+        }
+        if (c == '\n' || c == '\r') {
+            m_line.append(data + start, size_t(i - start));
+            processLine(out);
+            if (m_closed)
+                return;
+            m_lastWasCR = (c == '\r');
+            start = i + 1;
+        }
+    }
+    m_line.append(data + start, size_t(valid - start));
+
+    if (invalid)
+        closeWithError(QStringLiteral("The response is not valid UTF-8"), out);
+}
+
+void SseDecoder::finish(QVector<ReplyChunk> &out)
+{
+    if (m_closed)
+        return;
+    if (m_utf8.inCharacter()) {
+        closeWithError(QStringLiteral("The response ends inside a UTF-8 character"), out);
+        return;
+    }
+    // An event is complete only at its blank line: an unfinished one is dropped.
+    closeWithStop(out);
+}
+
+void SseDecoder::fail(const QString &message, QVector<ReplyChunk> &out)
+{
+    if (!m_closed)
+        closeWithError(message, out);
+}
+
+void SseDecoder::processLine(QVector<ReplyChunk> &out)
+{
+    size_t offset = 0;
+    if (m_atStart) {
+        m_atStart = false;
+        if (m_line.compare(0, 3, byteOrderMark) == 0)
+            offset = 3;
+    }
+    if (m_line.size() == offset) {
+        dispatchEvent(out);
+        m_line.clear();
+        return;
+    }
+    if (m_line[offset] == ':') { // comment, often sent to keep the connection alive
+        m_line.clear();
+        return;
+    }
+    const size_t colon = m_line.find(':', offset);
+    const size_t fieldEnd = colon == std::string::npos ? m_line.size() : colon;
+    size_t valueStart = colon == std::string::npos ? m_line.size() : colon + 1;
+    if (valueStart < m_line.size() && m_line[valueStart] == ' ')
+        ++valueStart;
+    const size_t fieldLength = fieldEnd - offset;
+
+    if (fieldLength == 4 && m_line.compare(offset, 4, "data") == 0) {
+        if (m_hasData)
+            m_data += '\n';
+        m_data.append(m_line, valueStart, std::string::npos);
+        m_hasData = true;
+    } else if (fieldLength == 5 && m_line.compare(offset, 5, "event") == 0) {
+        m_eventType.assign(m_line, valueStart, std::string::npos);
+    }
+    // "id", "retry" and unknown fields mean nothing for a reply.
+    m_line.clear();
+}
+
+void SseDecoder::dispatchEvent(QVector<ReplyChunk> &out)
+{
+    if (!m_hasData) {
+        m_eventType.clear();
+        return;
+    }
+    ++m_events;
+    const QByteArray json = QByteArray::fromRawData(m_data.data(), int(m_data.size()));
+
+    if (equals(m_eventType, "error")) {
+        closeWithError(CompletionJson::errorMessageFromBody(json), out);
+    } else if (isDoneMarker(m_data)) {
+        closeWithStop(out);
+    } else {
+        const CompletionJson::StreamEvent event = CompletionJson::parseStreamEvent(json);
+        if (event.isError) {
+            closeWithError(event.errorMessage, out);
+        } else {
+            if (event.hasText)
+                out.append(ReplyChunk::piece(event.text, m_requestId));
+            if (event.finishedWithStop)
+                closeWithStop(out);
+        }
+    }
+    m_data.clear();
+    m_hasData = false;
+    m_eventType.clear();
+}
+
+void SseDecoder::closeWithStop(QVector<ReplyChunk> &out)
+{
+    m_closed = true;
+    out.append(ReplyChunk::stop(m_requestId));
+}
+
+void SseDecoder::closeWithError(const QString &message, QVector<ReplyChunk> &out)
+{
+    m_closed = true;
+    out.append(ReplyChunk::error(errorPrefix() + message, m_requestId));
+}
