@@ -149,6 +149,8 @@ private Q_SLOTS:
     // Sending
     void sendRefusals();
     void blanksAreSentByButtonButNotByEnter();
+    void shiftEnterAppendsLineBreak_data();
+    void shiftEnterAppendsLineBreak();
     void streamedReplyReplacesPlaceholderAndIsStoredOnce();
     void streamFailureRemovesPlaceholderAndRetrySendsAgain();
     void nonStreamReplyIsStoredInOrder();
@@ -364,6 +366,26 @@ void TestChatScreenState::blanksAreSentByButtonButNotByEnter()
     h.prefs->setBool(PrefKeys::enableEnterKeyToSend, true);
     QVERIFY(state.sendWithEnterKey());
     QCOMPARE(h.service->last().text, QStringLiteral("text"));
+}
+
+void TestChatScreenState::shiftEnterAppendsLineBreak_data()
+{
+    QTest::addColumn<int>("selectionEnd");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("cursor at the end") << 3 << 4;
+    QTest::newRow("cursor after the first letter") << 1 << 2;
+}
+
+void TestChatScreenState::shiftEnterAppendsLineBreak()
+{
+    QFETCH(int, selectionEnd);
+    QFETCH(int, cursor);
+    Harness h;
+    ChatScreenState &state = h.create();
+    state.setInputText(QStringLiteral("abc"));
+    QCOMPARE(state.appendLineBreak(selectionEnd), cursor);
+    QCOMPARE(state.inputText(), QStringLiteral("abc\n"));
+    QVERIFY(state.messages()->rowCount() == 0);
 }
 
 void TestChatScreenState::streamedReplyReplacesPlaceholderAndIsStoredOnce()

@@ -237,6 +237,12 @@ bool ChatScreenState::sendWithEnterKey()
     return _sendMessage(m_inputText);
 }
 
+int ChatScreenState::appendLineBreak(int selectionEnd)
+{
+    setInputText(m_inputText + QLatin1Char('\n'));
+    return qBound(0, selectionEnd + 1, m_inputText.size());
+}
+
 void ChatScreenState::_callAPI(const QString &text)
 {
     const quint64 serial = m_exchange->serial;

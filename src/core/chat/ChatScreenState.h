@@ -88,6 +88,11 @@ public:
     Q_INVOKABLE bool send();
     /** @brief Enter without Shift: sends the input text when Enter-to-send is on and it is not blank. */
     Q_INVOKABLE bool sendWithEnterKey();
+    /**
+     * @brief Shift+Enter: appends a line break to the end of the input text and returns where the
+     *        cursor goes, one past the previous selection's end (the UI collapses its selection there).
+     */
+    Q_INVOKABLE int appendLineBreak(int selectionEnd);
     /** @brief The Retry button of the failure notice @p retryId. */
     Q_INVOKABLE void retry(int retryId);
     /** @brief The context of a request: the channel's latest 100 messages, or none without continue-conversation. */
