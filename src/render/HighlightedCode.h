@@ -1,0 +1,84 @@
+#pragma once
+
+#include "HighlightNodes.h"
+#include "LineHighlighter.h"
+
+#include <KSyntaxHighlighting/Definition>
+#include <KSyntaxHighlighting/State>
+
+#include <QString>
+#include <QVector>
+
+/**
+ * @brief The highlighted lines of one code block, updated incrementally as the block grows.
+ *
+ * Lines keep their highlighter end state, so a new source only re-highlights from its first changed
+ * line. Without a language name the language is detected once the block has a few lines and again
+ * when the block closes; never on every update. Tabs are expanded to 8 spaces for display only.
+ */
+class HighlightedCode
+{
+public:
+    /** @brief Lines a block needs before its language is guessed while it is still open. */
+    static constexpr int kEarlyDetectLines = 8;
+
+    explicit HighlightedCode(const QString &languageName = QString());
+
+    /**
+     * @brief Sets the block's whole raw text (tabs kept). @p closed: no more text will follow.
+     * @return index of the first line whose content or colours changed (lineCount() when none did).
+     */
+    int setSource(const QString &raw, bool closed);
+
+    const QString &rawSource() const { return m_raw; }
+    const QString &languageName() const { return m_languageName; }
+    /** @brief Name of the definition in use (named or detected); empty for plain text. */
+    QString definitionName() const { return m_definition.isValid() ? m_definition.name() : QString(); }
+    bool isClosed() const { return m_closed; }
+
+    int lineCount() const { return m_lines.size(); }
+    /** @brief Line @p i with tabs expanded to 8 spaces, without its line break. */
+    const QString &lineText(int i) const { return m_lines.at(i).text; }
+    const QVector<HighlightRun> &lineRuns(int i) const { return m_lines.at(i).runs; }
+    /** @brief Line @p i as highlighting nodes (text of an embedded language grouped under "language-…"). */
+    QVector<HighlightNode> lineNodes(int i) const;
+    /** @brief The whole display text (tabs expanded), lines joined with '\n'. */
+    QString displayText() const;
+    /** @brief Width in characters of the longest line. */
+    int maxColumns() const { return m_maxColumns; }
+
+    /** @brief Increases with every change of lines or colours. */
+    int revision() const { return m_revision; }
+    /** @brief First line changed by the latest revision. */
+    int lastFirstChanged() const { return m_lastFirstChanged; }
+    /** @brief Shared objects (in the cache, possibly shown by several views) are never changed again. */
+    bool isShared() const { return m_shared; }
+    void markShared() { m_shared = true; }
+
+    /** @brief Raw text with each tab replaced by 8 spaces. */
+    static QString expandTabs(QStringView text);
+
+private:
+    struct Line
+    {
+        QString text;
+        QVector<HighlightRun> runs;
+        KSyntaxHighlighting::State endState;
+    };
+
+    void highlightFrom(int first);
+    bool maybeDetect(bool closed);
+
+    QString m_languageName;
+    QString m_raw;
+    bool m_closed = false;
+    bool m_detectedEarly = false;
+    bool m_detectedAtClose = false;
+    KSyntaxHighlighting::Definition m_definition;
+    LineHighlighter m_highlighter;
+    QVector<Line> m_lines;
+    int m_maxColumns = 0;
+    int m_revision = 0;
+    int m_lastFirstChanged = 0;
+    bool m_shared = false;
+};

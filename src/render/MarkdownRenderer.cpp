@@ -1,0 +1,450 @@
+#include "MarkdownRenderer.h"
+
+#include "EmojiShortcodes.h"
+#include "HighlightTheme.h"
+
+#include <cmark-gfm-core-extensions.h>
+#include <cmark-gfm-extension_api.h>
+#include <cmark-gfm.h>
+
+#include <QRegularExpression>
+
+namespace {
+
+QString colorName(const QColor &c)
+{
+    return c.name(QColor::HexRgb);
+}
+
+QString escapeText(const char *literal)
+{
+    return QString::fromUtf8(literal ? literal : "").toHtmlEscaped();
+}
+
+cmark_parser *newParser()
+{
+    static const bool registered = [] {
+        cmark_gfm_core_extensions_ensure_registered();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    cmark_parser *parser = cmark_parser_new(CMARK_OPT_FOOTNOTES);
+    for (const char *name : {"table", "strikethrough", "autolink", "tasklist"}) {
+        if (cmark_syntax_extension *ext = cmark_find_syntax_extension(name))
+            cmark_parser_attach_syntax_extension(parser, ext);
+    }
+    return parser;
+}
+
+// Character offsets of line starts, counting line ends the way cmark does (\n, \r\n, \r).
+QVector<int> lineStarts(const QString &text)
+{
+    QVector<int> starts{0};
+    const QChar *d = text.constData();
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        if (d[i] == QLatin1Char('\r')) {
+            if (i + 1 < n && d[i + 1] == QLatin1Char('\n'))
+                ++i;
+            starts.append(i + 1);
+        } else if (d[i] == QLatin1Char('\n')) {
+            starts.append(i + 1);
+        }
+    }
+    return starts;
+}
+
+bool isType(cmark_node *node, const char *typeString)
+{
+    return qstrcmp(cmark_node_get_type_string(node), typeString) == 0;
+}
+
+// Line @p line (1-based) without its container prefix (indentation and block quote markers).
+QStringView contentOfLine(const QString &text, const QVector<int> &starts, int line)
+{
+    if (line < 1 || line > starts.size())
+        return {};
+    const int begin = starts.at(line - 1);
+    int end = line < starts.size() ? starts.at(line) : text.size();
+    QStringView view = QStringView(text).mid(begin, end - begin);
+    int i = 0;
+    while (i < view.size() && (view.at(i) == QLatin1Char(' ') || view.at(i) == QLatin1Char('>') || view.at(i) == QLatin1Char('\t')))
+        ++i;
+    return view.mid(i).trimmed();
+}
+
+// A fenced block is closed when its last source line is a fence of the opening's kind and length.
+bool fenceClosed(cmark_node *node, const QString &text, const QVector<int> &starts)
+{
+    int length = 0, offset = 0;
+    char character = 0;
+    if (!cmark_node_get_fenced(node, &length, &offset, &character))
+        return true; // indented code has no fence to wait for
+    const int first = cmark_node_get_start_line(node);
+    const int last = cmark_node_get_end_line(node);
+    if (last <= first)
+        return false;
+    const QStringView closing = contentOfLine(text, starts, last);
+    int len = 0;
+    while (len < closing.size() && closing.at(len) == QLatin1Char(character))
+        ++len;
+    return len >= length && len == closing.size();
+}
+
+class HtmlWriter
+{
+public:
+    HtmlWriter(const HighlightTheme &theme, const MarkdownRenderer::CodeProvider &provider)
+        : m_theme(theme), m_provider(provider)
+    {
+    }
+
+    void setSource(const QString *text, const QVector<int> *starts)
+    {
+        m_text = text;
+        m_starts = starts;
+    }
+
+    RenderBlock renderNode(cmark_node *top)
+    {
+        m_html.clear();
+        m_copyTexts.clear();
+        m_depth = 0;
+        m_inlineDepth = 0;
+        cmark_iter *iter = cmark_iter_new(top);
+        cmark_event_type ev;
+        while ((ev = cmark_iter_next(iter)) != CMARK_EVENT_DONE) {
+            cmark_node *node = cmark_iter_get_node(iter);
+            visit(node, ev == CMARK_EVENT_ENTER);
+        }
+        cmark_iter_free(iter);
+        RenderBlock block;
+        block.kind = RenderBlock::RichText;
+        block.html = m_html;
+        block.copyTexts = m_copyTexts;
+        return block;
+    }
+
+    std::shared_ptr<HighlightedCode> code(const QString &language, const QString &raw, bool closed)
+    {
+        if (m_provider)
+            return m_provider(language, raw, closed);
+        auto code = std::make_shared<HighlightedCode>(language);
+        code->setSource(raw, closed);
+        return code;
+    }
+
+private:
+    void open(const QString &tag) { m_html += tag; }
+
+    bool tightParagraph(cmark_node *node)
+    {
+        cmark_node *item = cmark_node_parent(node);
+        if (!item || cmark_node_get_type(item) != CMARK_NODE_ITEM)
+            return false;
+        cmark_node *list = cmark_node_parent(item);
+        return list && cmark_node_get_list_tight(list);
+    }
+
+    QString codeSpanHtml(const QString &raw, const QString &language, bool block, bool closed)
+    {
+        const int index = m_copyTexts.size();
+        m_copyTexts.append(raw);
+        const std::shared_ptr<HighlightedCode> hc = code(language, raw, closed);
+        CodeStyle base;
+        base.color = m_theme.textColor();
+        QString inner;
+        for (int i = 0; i < hc->lineCount(); ++i) {
+            if (i)
+                inner += block ? QStringLiteral("<br/>") : QStringLiteral(" ");
+            const QVector<StyledSpan> spans = convertNodes(hc->lineNodes(i), m_theme, base);
+            for (const StyledSpan &span : spans) {
+                QString style = QStringLiteral("color:") + colorName(span.style.color);
+                if (span.style.italic)
+                    style += QStringLiteral("; font-style:italic");
+                if (span.style.bold)
+                    style += QStringLiteral("; font-weight:700");
+                QString text = span.text.toHtmlEscaped();
+                text.replace(QLatin1Char(' '), QChar(0x00A0));
+                inner += QStringLiteral("<span style=\"") + style + QStringLiteral("\">") + text + QStringLiteral("</span>");
+            }
+        }
+        const QString anchor = QStringLiteral("<a href=\"zelvo-code:%1\" style=\"text-decoration:none; color:%2\">")
+                                   .arg(index)
+                                   .arg(colorName(m_theme.textColor()));
+        if (block) {
+            return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"8\" bgcolor=\"%1\" "
+                                  "style=\"margin-top:4px; margin-bottom:4px\"><tr><td><span style=\"font-family:monospace\">")
+                       .arg(colorName(m_theme.backgroundColor()))
+                + anchor + inner + QStringLiteral("</a></span></td></tr></table>");
+        }
+        const QString pad = QStringLiteral("&#8201;");
+        return anchor + QStringLiteral("<span style=\"font-family:monospace; background-color:%1\">")
+                            .arg(colorName(m_theme.backgroundColor()))
+            + pad + inner + pad + QStringLiteral("</span></a>");
+    }
+
+    bool nestedTooDeep() const { return m_depth > MarkdownRenderer::kMaxNesting; }
+
+    void visit(cmark_node *node, bool entering)
+    {
+        const cmark_node_type type = cmark_node_get_type(node);
+        switch (type) {
+        case CMARK_NODE_DOCUMENT:
+            break;
+        case CMARK_NODE_PARAGRAPH:
+            if (tightParagraph(node)) {
+                if (!entering && cmark_node_next(node))
+                    open(QStringLiteral("<br/>"));
+                break;
+            }
+            open(entering ? QStringLiteral("<p style=\"margin-top:0; margin-bottom:8px\">") : QStringLiteral("</p>"));
+            break;
+        case CMARK_NODE_HEADING:
+            if (entering) {
+                static const int sizes[] = {24, 22, 16, 16, 16, 16};
+                static const int weights[] = {400, 400, 500, 400, 400, 400};
+                const int level = qBound(1, cmark_node_get_heading_level(node), 6);
+                open(QStringLiteral("<p style=\"margin-top:4px; margin-bottom:8px; font-size:%1px; font-weight:%2\">")
+                         .arg(sizes[level - 1])
+                         .arg(weights[level - 1]));
+            } else {
+                open(QStringLiteral("</p>"));
+            }
+            break;
+        case CMARK_NODE_BLOCK_QUOTE:
+            m_depth += entering ? 1 : 0;
+            if (!nestedTooDeep()) {
+                open(entering ? QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"8\" bgcolor=\"#BBDEFB\" "
+                                               "style=\"margin-bottom:8px\"><tr><td>")
+                              : QStringLiteral("</td></tr></table>"));
+            }
+            m_depth -= entering ? 0 : 1;
+            break;
+        case CMARK_NODE_LIST:
+            m_depth += entering ? 1 : 0;
+            if (!nestedTooDeep()) {
+                if (cmark_node_get_list_type(node) == CMARK_ORDERED_LIST) {
+                    open(entering ? QStringLiteral("<ol start=\"%1\" style=\"margin-top:0; margin-bottom:8px\">")
+                                        .arg(cmark_node_get_list_start(node))
+                                  : QStringLiteral("</ol>"));
+                } else {
+                    open(entering ? QStringLiteral("<ul style=\"margin-top:0; margin-bottom:8px\">") : QStringLiteral("</ul>"));
+                }
+            }
+            m_depth -= entering ? 0 : 1;
+            break;
+        case CMARK_NODE_ITEM:
+            if (nestedTooDeep()) {
+                if (entering)
+                    open(QStringLiteral("<br/>• "));
+                break;
+            }
+            if (entering) {
+                if (isType(node, "tasklist")) {
+                    open(cmark_gfm_extensions_get_tasklist_item_checked(node) ? QStringLiteral("<li class=\"checked\">")
+                                                                              : QStringLiteral("<li class=\"unchecked\">"));
+                } else {
+                    open(QStringLiteral("<li>"));
+                }
+            } else {
+                open(QStringLiteral("</li>"));
+            }
+            break;
+        case CMARK_NODE_CODE_BLOCK: {
+            const QString info = QString::fromUtf8(cmark_node_get_fence_info(node));
+            const QString language = info.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+            const bool closed = !m_text || fenceClosed(node, *m_text, *m_starts);
+            m_html += codeSpanHtml(QString::fromUtf8(cmark_node_get_literal(node)), language, true, closed);
+            break;
+        }
+        case CMARK_NODE_HTML_BLOCK: {
+            QString text = escapeText(cmark_node_get_literal(node));
+            if (text.endsWith(QLatin1Char('\n')))
+                text.chop(1);
+            text.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+            open(QStringLiteral("<p style=\"margin-top:0; margin-bottom:8px\">") + text + QStringLiteral("</p>"));
+            break;
+        }
+        case CMARK_NODE_THEMATIC_BREAK:
+            open(QStringLiteral("<hr/>"));
+            break;
+        case CMARK_NODE_FOOTNOTE_DEFINITION:
+            if (entering) {
+                open(QStringLiteral("<p style=\"margin-top:0; margin-bottom:4px; font-size:12px\"><sup>%1</sup> ")
+                         .arg(escapeText(cmark_node_get_literal(node))));
+            } else {
+                open(QStringLiteral("</p>"));
+            }
+            break;
+        case CMARK_NODE_TEXT:
+            m_html += EmojiShortcodes::replace(QString::fromUtf8(cmark_node_get_literal(node))).toHtmlEscaped();
+            break;
+        case CMARK_NODE_SOFTBREAK:
+            m_html += QLatin1Char(' ');
+            break;
+        case CMARK_NODE_LINEBREAK:
+            m_html += QStringLiteral("<br/>");
+            break;
+        case CMARK_NODE_CODE:
+            m_html += codeSpanHtml(QString::fromUtf8(cmark_node_get_literal(node)), QString(), false, true);
+            break;
+        case CMARK_NODE_HTML_INLINE:
+            m_html += escapeText(cmark_node_get_literal(node));
+            break;
+        case CMARK_NODE_EMPH:
+            inlineTag(entering, QStringLiteral("<i>"), QStringLiteral("</i>"));
+            break;
+        case CMARK_NODE_STRONG:
+            inlineTag(entering, QStringLiteral("<b>"), QStringLiteral("</b>"));
+            break;
+        case CMARK_NODE_LINK:
+            inlineTag(entering,
+                      QStringLiteral("<a href=\"%1\" style=\"color:#1565C0\">")
+                          .arg(QString::fromUtf8(cmark_node_get_url(node)).toHtmlEscaped()),
+                      QStringLiteral("</a>"));
+            break;
+        case CMARK_NODE_IMAGE:
+            // Remote images are never fetched: the description stands in, drawn as a link.
+            inlineTag(entering,
+                      QStringLiteral("<a href=\"%1\" style=\"color:#1565C0\">[")
+                          .arg(QString::fromUtf8(cmark_node_get_url(node)).toHtmlEscaped()),
+                      QStringLiteral("]</a>"));
+            break;
+        case CMARK_NODE_FOOTNOTE_REFERENCE:
+            m_html += QStringLiteral("<sup>%1</sup>").arg(escapeText(cmark_node_get_literal(node)));
+            break;
+        default:
+            visitExtension(node, entering);
+            break;
+        }
+    }
+
+    void inlineTag(bool entering, const QString &openTag, const QString &closeTag)
+    {
+        // Very deep inline nesting is drawn flat: the rich-text engine need not handle it.
+        if (entering) {
+            if (++m_inlineDepth <= 32)
+                m_html += openTag;
+        } else {
+            if (m_inlineDepth-- <= 32)
+                m_html += closeTag;
+        }
+    }
+
+    void visitExtension(cmark_node *node, bool entering)
+    {
+        if (isType(node, "strikethrough")) {
+            inlineTag(entering, QStringLiteral("<s>"), QStringLiteral("</s>"));
+        } else if (isType(node, "table")) {
+            if (entering) {
+                m_alignments = cmark_gfm_extensions_get_table_alignments(node);
+                m_columns = cmark_gfm_extensions_get_table_columns(node);
+                open(QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                                    "style=\"border-color:#9E9E9E; border-style:solid; margin-bottom:8px\">"));
+            } else {
+                open(QStringLiteral("</table>"));
+                m_alignments = nullptr;
+            }
+        } else if (isType(node, "table_row") || isType(node, "table_header")) {
+            m_headerRow = isType(node, "table_header") || cmark_gfm_extensions_get_table_row_is_header(node);
+            m_column = 0;
+            open(entering ? QStringLiteral("<tr>") : QStringLiteral("</tr>"));
+        } else if (isType(node, "table_cell")) {
+            const QString tag = m_headerRow ? QStringLiteral("th") : QStringLiteral("td");
+            if (entering) {
+                QString align = QStringLiteral("left");
+                if (m_alignments && m_column < m_columns) {
+                    if (m_alignments[m_column] == 'c')
+                        align = QStringLiteral("center");
+                    else if (m_alignments[m_column] == 'r')
+                        align = QStringLiteral("right");
+                }
+                open(QStringLiteral("<%1 align=\"%2\"%3>")
+                         .arg(tag, align, m_headerRow ? QStringLiteral(" style=\"font-weight:600\"") : QString()));
+            } else {
+                open(QStringLiteral("</%1>").arg(tag));
+                ++m_column;
+            }
+        } else if (cmark_node_get_literal(node) && entering) {
+            m_html += escapeText(cmark_node_get_literal(node));
+        }
+    }
+
+    const HighlightTheme &m_theme;
+    const MarkdownRenderer::CodeProvider &m_provider;
+    const QString *m_text = nullptr;
+    const QVector<int> *m_starts = nullptr;
+    QString m_html;
+    QStringList m_copyTexts;
+    int m_depth = 0;
+    int m_inlineDepth = 0;
+    uint8_t *m_alignments = nullptr;
+    int m_columns = 0;
+    int m_column = 0;
+    bool m_headerRow = false;
+};
+
+} // namespace
+
+MarkdownRenderer::MarkdownRenderer(const HighlightTheme &theme, CodeProvider provider)
+    : m_theme(theme), m_provider(std::move(provider))
+{
+}
+
+MarkdownRenderer::Result MarkdownRenderer::render(const QString &markdown) const
+{
+    Result result;
+    static const QRegularExpression definitionLine(QStringLiteral(R"(^ {0,3}\[[^\]\n]+\]:)"),
+                                                   QRegularExpression::MultilineOption);
+    result.hasDefinitions = markdown.contains(definitionLine);
+
+    const QByteArray utf8 = markdown.toUtf8();
+    cmark_parser *parser = newParser();
+    cmark_parser_feed(parser, utf8.constData(), size_t(utf8.size()));
+    cmark_node *doc = cmark_parser_finish(parser);
+    const QVector<int> starts = lineStarts(markdown);
+
+    HtmlWriter writer(m_theme, m_provider);
+    writer.setSource(&markdown, &starts);
+    cmark_node *last = cmark_node_last_child(doc);
+    // Footnote definitions are moved behind the text; the last node in the source is the last other one.
+    cmark_node *lastInSource = last;
+    while (lastInSource && cmark_node_get_type(lastInSource) == CMARK_NODE_FOOTNOTE_DEFINITION)
+        lastInSource = cmark_node_previous(lastInSource);
+    bool footnoteRuleDone = false;
+    for (cmark_node *node = cmark_node_first_child(doc); node; node = cmark_node_next(node)) {
+        const int before = result.blocks.size();
+        if (cmark_node_get_type(node) == CMARK_NODE_CODE_BLOCK) {
+            const QString info = QString::fromUtf8(cmark_node_get_fence_info(node));
+            RenderBlock block;
+            block.kind = RenderBlock::Code;
+            block.language = info.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+            const bool closed = node != lastInSource || fenceClosed(node, markdown, starts);
+            block.code = writer.code(block.language, QString::fromUtf8(cmark_node_get_literal(node)), closed);
+            if (node == lastInSource)
+                result.lastIsOpenFence = !closed;
+            result.blocks.append(block);
+        } else {
+            RenderBlock block = writer.renderNode(node);
+            if (cmark_node_get_type(node) == CMARK_NODE_FOOTNOTE_DEFINITION && !footnoteRuleDone) {
+                block.html.prepend(QStringLiteral("<hr/>"));
+                footnoteRuleDone = true;
+            }
+            result.blocks.append(block);
+        }
+        if (node == lastInSource) {
+            result.lastNodeBlockCount = result.blocks.size() - before;
+            const int line = cmark_node_get_start_line(node);
+            result.lastNodeOffset = line >= 1 && line <= starts.size() ? starts.at(line - 1) : 0;
+        }
+    }
+    if (lastInSource != last) {
+        // Footnote definitions follow everything else: treat the whole input as the changing tail.
+        result.lastNodeBlockCount = result.blocks.size();
+        result.lastNodeOffset = 0;
+    }
+    cmark_node_free(doc);
+    cmark_parser_free(parser);
+    return result;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "RenderBlock.h"
+
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class HighlightTheme;
+
+/**
+ * @brief Turns GitHub-flavoured Markdown into blocks: Qt rich text for prose, code blocks for fences.
+ *
+ * cmark-gfm with the table, strikethrough, autolink and tasklist extensions and footnotes. Emoji
+ * shortcodes are replaced in text. Raw HTML is shown as text, never interpreted. Images are shown as
+ * their description (nothing is fetched). Nesting deeper than a fixed limit is flattened.
+ */
+class MarkdownRenderer
+{
+public:
+    /**
+     * @brief Supplies the highlighted code for a block: (language, raw text, closed) -> object.
+     *        Lets the caller reuse objects across updates; a fresh object is made when unset.
+     */
+    using CodeProvider = std::function<std::shared_ptr<HighlightedCode>(const QString &, const QString &, bool)>;
+
+    /** @brief Result of rendering: blocks, plus where the last top-level block starts. */
+    struct Result
+    {
+        QVector<RenderBlock> blocks;
+        /** @brief Blocks made from the last top-level node (they may still change as text is appended). */
+        int lastNodeBlockCount = 0;
+        /** @brief Character offset in the input where the last top-level node starts (0 when none). */
+        int lastNodeOffset = 0;
+        /** @brief The last top-level node is a fenced code block without its closing fence. */
+        bool lastIsOpenFence = false;
+        /** @brief The input defines link references or footnotes (later text may change earlier blocks). */
+        bool hasDefinitions = false;
+    };
+
+    explicit MarkdownRenderer(const HighlightTheme &theme, CodeProvider provider = {});
+
+    Result render(const QString &markdown) const;
+
+    /** @brief Paragraph text size in pixels. */
+    static constexpr int kParagraphPixelSize = 14;
+    /** @brief Deepest list/quote nesting drawn as nesting; deeper levels are drawn flat. */
+    static constexpr int kMaxNesting = 12;
+
+private:
+    const HighlightTheme &m_theme;
+    CodeProvider m_provider;
+};

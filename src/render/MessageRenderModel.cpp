@@ -1,0 +1,345 @@
+#include "MessageRenderModel.h"
+
+#include "HighlightTheme.h"
+#include "MarkdownRenderer.h"
+#include "RenderCache.h"
+
+namespace {
+
+int codeObjectsIn(const QVector<RenderBlock> &blocks, int from, int to)
+{
+    int n = 0;
+    for (int i = from; i < to; ++i)
+        n += blocks.at(i).kind == RenderBlock::Code ? 1 : blocks.at(i).copyTexts.size();
+    return n;
+}
+
+// Collects the code objects a render asks for, reusing @p pool entries whose text only grew.
+struct CodeCollector
+{
+    QVector<std::shared_ptr<HighlightedCode>> pool;
+    QVector<std::shared_ptr<HighlightedCode>> used;
+
+    std::shared_ptr<HighlightedCode> operator()(const QString &language, const QString &raw, bool closed)
+    {
+        std::shared_ptr<HighlightedCode> code;
+        const int index = used.size();
+        if (index < pool.size()) {
+            const auto &candidate = pool.at(index);
+            if (candidate && !candidate->isShared() && candidate->languageName() == language
+                && raw.startsWith(candidate->rawSource()))
+                code = candidate;
+        }
+        if (!code && closed)
+            code = RenderCache::findCode(language, raw);
+        if (!code)
+            code = std::make_shared<HighlightedCode>(language);
+        if (!code->isShared())
+            code->setSource(raw, closed);
+        used.append(code);
+        return code;
+    }
+};
+
+} // namespace
+
+MessageRenderModel::MessageRenderModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+    m_frameTimer.setSingleShot(true);
+    connect(&m_frameTimer, &QTimer::timeout, this, &MessageRenderModel::flush);
+}
+
+MessageRenderModel::~MessageRenderModel() = default;
+
+int MessageRenderModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_blocks.size();
+}
+
+QVariant MessageRenderModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const RenderBlock &block = m_blocks.at(index.row());
+    switch (role) {
+    case KindRole:
+        return block.kind == RenderBlock::Code ? QStringLiteral("code") : QStringLiteral("text");
+    case Qt::DisplayRole:
+    case HtmlRole:
+        return block.html;
+    case LanguageRole:
+        return block.language;
+    case CodeRole:
+        return QVariant::fromValue<QObject *>(m_handles.at(index.row()));
+    case CopyTextsRole:
+        return block.copyTexts;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> MessageRenderModel::roleNames() const
+{
+    return {{KindRole, "kind"}, {HtmlRole, "html"}, {LanguageRole, "language"}, {CodeRole, "codeBlock"},
+            {CopyTextsRole, "copyTexts"}};
+}
+
+void MessageRenderModel::setContent(const QString &content)
+{
+    if (content == m_pending)
+        return;
+    m_pending = content;
+    Q_EMIT contentChanged();
+    if (!m_applied) {
+        flush(); // the first content shows at once, so the entry has its height when it appears
+        return;
+    }
+    if (!m_frameTimer.isActive()) {
+        const qint64 since = m_sinceApply.isValid() ? m_sinceApply.elapsed() : kFrameMs;
+        m_frameTimer.start(int(std::max<qint64>(0, kFrameMs - since)));
+    }
+}
+
+void MessageRenderModel::setDarkTheme(bool dark)
+{
+    if (dark == m_dark)
+        return;
+    m_dark = dark;
+    Q_EMIT darkThemeChanged();
+    if (m_applied)
+        fullRender(m_pending); // inline code colours are part of the rich text
+}
+
+void MessageRenderModel::flush()
+{
+    m_frameTimer.stop();
+    if (m_applied && m_pending == m_text)
+        return;
+    apply(m_pending);
+}
+
+QString MessageRenderModel::copyText(int row, const QString &anchor) const
+{
+    if (row < 0 || row >= m_blocks.size() || !anchor.startsWith(QLatin1String("zelvo-code:")))
+        return {};
+    bool ok = false;
+    const int n = anchor.mid(11).toInt(&ok);
+    const QStringList &texts = m_blocks.at(row).copyTexts;
+    return ok && n >= 0 && n < texts.size() ? texts.at(n) : QString();
+}
+
+void MessageRenderModel::apply(const QString &text)
+{
+    m_sinceApply.start();
+    const bool growing = m_applied && !m_fullMode && !m_text.isEmpty() && text.startsWith(m_text);
+    if (!growing) {
+        fullRender(text);
+        return;
+    }
+    if (m_openFence && appendToOpenFence(text)) {
+        m_text = text;
+        Q_EMIT updated();
+        return;
+    }
+
+    CodeCollector collector{m_tailCode, {}};
+    MarkdownRenderer renderer(HighlightTheme::forDark(m_dark), std::ref(collector));
+    const QString tail = text.mid(m_tailOffset);
+    MarkdownRenderer::Result result = renderer.render(tail);
+    if (result.hasDefinitions) {
+        // Link and footnote definitions change earlier blocks: this message is rendered whole from now on.
+        m_fullMode = true;
+        fullRender(text);
+        return;
+    }
+    QVector<RenderBlock> blocks = m_blocks.mid(0, m_finishedCount);
+    blocks += result.blocks;
+    const int nowFinished = result.blocks.size() - result.lastNodeBlockCount;
+    const int finishedCode = codeObjectsIn(result.blocks, 0, nowFinished);
+    for (int i = 0; i < finishedCode && i < collector.used.size(); ++i)
+        RenderCache::insertCode(collector.used.at(i));
+    m_tailCode = collector.used.mid(finishedCode);
+
+    const int firstChanged = m_finishedCount;
+    m_finishedCount += nowFinished;
+    m_tailOffset += result.lastNodeOffset;
+    m_text = text;
+    setBlocks(std::move(blocks), firstChanged);
+    m_openFence = false;
+    if (result.lastIsOpenFence)
+        beginOpenFence(text);
+    Q_EMIT updated();
+}
+
+void MessageRenderModel::fullRender(const QString &text)
+{
+    RenderCache::Message message;
+    QVector<std::shared_ptr<HighlightedCode>> used;
+    if (RenderCache::findMessage(text, m_dark, &message)) {
+        for (const RenderBlock &b : message.blocks) {
+            if (b.kind == RenderBlock::Code)
+                used.append(b.code);
+        }
+    } else {
+        CodeCollector collector;
+        MarkdownRenderer renderer(HighlightTheme::forDark(m_dark), std::ref(collector));
+        const MarkdownRenderer::Result result = renderer.render(text);
+        message.blocks = result.blocks;
+        message.finishedCount = result.blocks.size() - result.lastNodeBlockCount;
+        message.tailOffset = result.lastNodeOffset;
+        message.openFence = result.lastIsOpenFence;
+        message.hasDefinitions = result.hasDefinitions;
+        const int finishedCode = codeObjectsIn(result.blocks, 0, message.finishedCount);
+        for (int i = 0; i < finishedCode && i < collector.used.size(); ++i)
+            RenderCache::insertCode(collector.used.at(i));
+        used = collector.used.mid(finishedCode);
+        if (!message.openFence)
+            RenderCache::insertMessage(text, m_dark, message);
+    }
+    m_applied = true;
+    m_text = text;
+    m_finishedCount = message.finishedCount;
+    m_tailOffset = message.tailOffset;
+    m_fullMode = message.hasDefinitions;
+    m_tailCode = used;
+    setBlocks(message.blocks, 0);
+    m_openFence = false;
+    if (message.openFence)
+        beginOpenFence(text);
+    Q_EMIT updated();
+}
+
+void MessageRenderModel::beginOpenFence(const QString &text)
+{
+    // The opening line of the last block: indentation, fence character and length.
+    int pos = m_tailOffset;
+    int indent = 0;
+    while (pos < text.size() && text.at(pos) == QLatin1Char(' ')) {
+        ++pos;
+        ++indent;
+    }
+    if (pos >= text.size() || (text.at(pos) != QLatin1Char('`') && text.at(pos) != QLatin1Char('~')))
+        return;
+    const QChar ch = text.at(pos);
+    int len = 0;
+    while (pos + len < text.size() && text.at(pos + len) == ch)
+        ++len;
+    const int nl = text.indexOf(QLatin1Char('\n'), pos);
+    if (nl < 0 || text.contains(QLatin1Char('\r')) || m_blocks.isEmpty() || m_blocks.last().kind != RenderBlock::Code)
+        return; // the cases the parser handles on its own
+    m_openFence = true;
+    m_fenceChar = ch;
+    m_fenceLength = len;
+    m_fenceIndent = indent;
+    m_fenceBodyOffset = nl + 1;
+    m_fenceScanOffset = nl + 1;
+}
+
+bool MessageRenderModel::appendToOpenFence(const QString &text)
+{
+    auto isClosingFence = [this](QStringView line) {
+        int i = 0;
+        while (i < line.size() && i < 4 && line.at(i) == QLatin1Char(' '))
+            ++i;
+        if (i > 3)
+            return false;
+        int len = 0;
+        while (i + len < line.size() && line.at(i + len) == m_fenceChar)
+            ++len;
+        return len >= m_fenceLength && line.mid(i + len).trimmed().isEmpty();
+    };
+    const QStringView view(text);
+    if (view.mid(m_text.size()).contains(QLatin1Char('\r')))
+        return false;
+    int pos = m_fenceScanOffset;
+    for (;;) {
+        const int nl = text.indexOf(QLatin1Char('\n'), pos);
+        if (nl < 0)
+            break;
+        if (isClosingFence(view.mid(pos, nl - pos)))
+            return false; // closed: the parser takes over
+        pos = nl + 1;
+    }
+    if (pos < text.size() && isClosingFence(view.mid(pos)))
+        return false;
+    m_fenceScanOffset = pos;
+
+    // The block's text as the parser delivers it: fence indentation removed, every line ended.
+    QString raw;
+    if (m_fenceIndent == 0) {
+        raw = text.mid(m_fenceBodyOffset);
+    } else {
+        raw.reserve(text.size() - m_fenceBodyOffset);
+        int p = m_fenceBodyOffset;
+        while (p < text.size()) {
+            int nl = text.indexOf(QLatin1Char('\n'), p);
+            const int end = nl < 0 ? text.size() : nl + 1;
+            int strip = 0;
+            while (strip < m_fenceIndent && p + strip < end && text.at(p + strip) == QLatin1Char(' '))
+                ++strip;
+            raw.append(view.mid(p + strip, end - p - strip));
+            p = end;
+        }
+    }
+    if (!raw.isEmpty() && !raw.endsWith(QLatin1Char('\n')))
+        raw.append(QLatin1Char('\n'));
+
+    RenderBlock &block = m_blocks.last();
+    if (!block.code || block.code->isShared()) {
+        auto fresh = std::make_shared<HighlightedCode>(block.language);
+        block.code = fresh;
+        m_tailCode = {fresh};
+    }
+    block.code->setSource(raw, false);
+    if (CodeBlockHandle *handle = m_handles.last())
+        handle->setCode(block.code);
+    return true;
+}
+
+void MessageRenderModel::setBlocks(QVector<RenderBlock> blocks, int firstChanged)
+{
+    const int oldCount = m_blocks.size();
+    const int newCount = blocks.size();
+    const int overlap = std::min(oldCount, newCount);
+    // Rows present before and after are updated in place, so their delegates survive.
+    for (int i = std::min(firstChanged, overlap); i < overlap; ++i) {
+        const bool same = m_blocks.at(i).sameContent(blocks.at(i));
+        const bool kindChanged = m_blocks.at(i).kind != blocks.at(i).kind;
+        m_blocks[i] = blocks.at(i);
+        if (blocks.at(i).kind == RenderBlock::Code) {
+            if (!m_handles.at(i))
+                m_handles[i] = new CodeBlockHandle(this);
+            m_handles.at(i)->setCode(blocks.at(i).code);
+        } else if (m_handles.at(i)) {
+            m_handles.at(i)->deleteLater();
+            m_handles[i] = nullptr;
+        }
+        if (!same || kindChanged)
+            Q_EMIT dataChanged(index(i), index(i));
+    }
+    if (newCount < oldCount) {
+        beginRemoveRows({}, newCount, oldCount - 1);
+        for (int i = newCount; i < oldCount; ++i) {
+            if (m_handles.at(i))
+                m_handles.at(i)->deleteLater();
+        }
+        m_blocks.resize(newCount);
+        m_handles.resize(newCount);
+        endRemoveRows();
+        Q_EMIT countChanged();
+    } else if (newCount > oldCount) {
+        beginInsertRows({}, oldCount, newCount - 1);
+        for (int i = oldCount; i < newCount; ++i) {
+            m_blocks.append(blocks.at(i));
+            CodeBlockHandle *handle = nullptr;
+            if (blocks.at(i).kind == RenderBlock::Code) {
+                handle = new CodeBlockHandle(this);
+                handle->setCode(blocks.at(i).code);
+            }
+            m_handles.append(handle);
+        }
+        endInsertRows();
+        Q_EMIT countChanged();
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "CodeBlockHandle.h"
+#include "RenderBlock.h"
+
+#include <QAbstractListModel>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QVector>
+
+#include <memory>
+
+/**
+ * @brief The blocks of one message for QML, kept up to date cheaply while the message grows.
+ *
+ * Finished top-level blocks are kept; an update re-parses only from the start of the last one, and
+ * while that is an open code fence not even that: new lines are highlighted from the saved state.
+ * Content changes are coalesced to at most one update per frame (the first one applies at once).
+ */
+class MessageRenderModel : public QAbstractListModel
+{
+    Q_OBJECT
+    /** @brief The message text (Markdown). */
+    Q_PROPERTY(QString content READ content WRITE setContent NOTIFY contentChanged)
+    /** @brief Code colours from the dark table (inline code inside rich text depends on it). */
+    Q_PROPERTY(bool darkTheme READ darkTheme WRITE setDarkTheme NOTIFY darkThemeChanged)
+    /** @brief Number of blocks. */
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+public:
+    enum Roles {
+        KindRole = Qt::UserRole + 1, ///< "text" or "code"
+        HtmlRole,                    ///< rich text of a text block
+        LanguageRole,                ///< fence language of a code block ("" when none)
+        CodeRole,                    ///< CodeBlockHandle of a code block
+        CopyTextsRole,               ///< texts of the inline code anchors of a text block
+    };
+    Q_ENUM(Roles)
+
+    explicit MessageRenderModel(QObject *parent = nullptr);
+    ~MessageRenderModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    QString content() const { return m_pending; }
+    void setContent(const QString &content);
+    bool darkTheme() const { return m_dark; }
+    void setDarkTheme(bool dark);
+
+    /** @brief Applies pending content now instead of at the next frame. */
+    Q_INVOKABLE void flush();
+    /** @brief Text behind anchor "zelvo-code:N" of text block @p row ("" when unknown). */
+    Q_INVOKABLE QString copyText(int row, const QString &anchor) const;
+
+    const QVector<RenderBlock> &blocks() const { return m_blocks; }
+    /** @brief Number of blocks that later text can no longer change. */
+    int finishedCount() const { return m_finishedCount; }
+
+    /** @brief Frame interval used to coalesce updates, in milliseconds. */
+    static constexpr int kFrameMs = 16;
+
+Q_SIGNALS:
+    void contentChanged();
+    void darkThemeChanged();
+    void countChanged();
+    /** @brief Emitted after the blocks were brought up to date with the content. */
+    void updated();
+
+private:
+    void apply(const QString &text);
+    void fullRender(const QString &text);
+    bool appendToOpenFence(const QString &text);
+    void beginOpenFence(const QString &text);
+    void setBlocks(QVector<RenderBlock> blocks, int firstChanged);
+
+    QString m_pending;
+    QString m_text; // the content the blocks show
+    bool m_dark = false;
+    bool m_applied = false;
+    QVector<RenderBlock> m_blocks;
+    QVector<CodeBlockHandle *> m_handles; // parallel to m_blocks (null for text blocks)
+    int m_finishedCount = 0;
+    int m_tailOffset = 0;
+    bool m_fullMode = false;
+    // The last block is a fenced code block still waiting for its closing fence.
+    bool m_openFence = false;
+    QChar m_fenceChar;
+    int m_fenceLength = 0;
+    int m_fenceIndent = 0;
+    int m_fenceBodyOffset = 0;   // where the block's first content line starts
+    int m_fenceScanOffset = 0;   // lines before this offset hold no closing fence
+    QVector<std::shared_ptr<HighlightedCode>> m_tailCode; // code objects of the tail, for reuse
+    QTimer m_frameTimer;
+    QElapsedTimer m_sinceApply;
+};

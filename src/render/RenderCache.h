@@ -1,0 +1,37 @@
+#pragma once
+
+#include "HighlightedCode.h"
+#include "RenderBlock.h"
+
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+/**
+ * @brief Process-wide caches keyed by content: highlighted code blocks and whole rendered messages.
+ *
+ * A list delegate that is created again for an unchanged message (scrolling back) reuses both.
+ * Only finished content is stored, and stored objects are never changed again.
+ */
+namespace RenderCache {
+
+struct Message
+{
+    QVector<RenderBlock> blocks;
+    int finishedCount = 0;
+    int tailOffset = 0;
+    bool openFence = false;
+    bool hasDefinitions = false;
+};
+
+std::shared_ptr<HighlightedCode> findCode(const QString &language, const QString &raw);
+/** @brief Stores a finished block (marks it shared). */
+void insertCode(const std::shared_ptr<HighlightedCode> &code);
+
+bool findMessage(const QString &content, bool dark, Message *out);
+void insertMessage(const QString &content, bool dark, const Message &message);
+
+void clear();
+
+} // namespace RenderCache

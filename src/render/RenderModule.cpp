@@ -1,0 +1,44 @@
+#include "RenderModule.h"
+
+#include "Appearance.h"
+#include "CodeBlockHandle.h"
+#include "CodeElementBuilder.h"
+#include "HighlightView.h"
+#include "MessageRenderModel.h"
+
+#include <QQmlEngine>
+#include <QtQml>
+
+static void initRenderResources()
+{
+    Q_INIT_RESOURCE(render);
+}
+
+void ensureRenderResources()
+{
+    static const bool done = [] {
+        initRenderResources();
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+void registerRenderQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    ensureRenderResources();
+    const char *uri = "Zelvo.Render";
+    qmlRegisterType<MessageRenderModel>(uri, 1, 0, "MessageRenderModel");
+    qmlRegisterType<HighlightView>(uri, 1, 0, "HighlightView");
+    qmlRegisterUncreatableType<CodeBlockHandle>(uri, 1, 0, "CodeBlockHandle", QStringLiteral("made by MessageRenderModel"));
+    qmlRegisterSingletonType<Appearance>(uri, 1, 0, "Appearance", [](QQmlEngine *, QJSEngine *) -> QObject * {
+        Appearance *a = Appearance::instance();
+        QQmlEngine::setObjectOwnership(a, QQmlEngine::CppOwnership);
+        return a;
+    });
+    qmlRegisterSingletonType<CodeElementBuilder>(uri, 1, 0, "CodeElementBuilder",
+                                                 [](QQmlEngine *, QJSEngine *) -> QObject * { return new CodeElementBuilder; });
+}

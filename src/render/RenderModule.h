@@ -1,0 +1,13 @@
+#pragma once
+
+/**
+ * @brief Registers the message rendering types for QML (module "Zelvo.Render" 1.0) and loads their
+ *        resources. Call once before loading QML that uses qrc:/qml/message/… files.
+ *
+ * Types: MessageRenderModel, HighlightView, CodeBlockHandle (uncreatable), singletons Appearance
+ * and CodeElementBuilder.
+ */
+void registerRenderQmlTypes();
+
+/** @brief Loads the compiled-in resources of this library (QML files, emoji table). Idempotent. */
+void ensureRenderResources();

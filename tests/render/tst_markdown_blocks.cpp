@@ -1,0 +1,189 @@
+#include "EmojiShortcodes.h"
+#include "HighlightTheme.h"
+#include "MarkdownRenderer.h"
+
+#include <QtTest>
+
+class TestMarkdownBlocks : public QObject
+{
+    Q_OBJECT
+
+    static MarkdownRenderer::Result render(const QString &md)
+    {
+        return MarkdownRenderer(HighlightTheme::light()).render(md);
+    }
+    static QString html(const QString &md)
+    {
+        QString all;
+        for (const RenderBlock &b : render(md).blocks)
+            all += b.html;
+        return all;
+    }
+
+private Q_SLOTS:
+    void emojiShortcodes_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("known") << ":smile:" << QStringLiteral("😄");
+        QTest::newRow("plus one") << "ok :+1: done" << QStringLiteral("ok 👍 done");
+        QTest::newRow("unknown stays as typed") << ":nosuchemoji:" << ":nosuchemoji:";
+        QTest::newRow("only first colon consumed") << ":nosuch:smile:" << QStringLiteral(":nosuch😄");
+        QTest::newRow("double colon") << "::smile:" << QStringLiteral(":😄");
+        QTest::newRow("case-sensitive") << ":Smile:" << ":Smile:";
+        QTest::newRow("empty name") << "::" << "::";
+        QTest::newRow("time is not emoji") << "at 10:30:00" << "at 10:30:00";
+        QTest::newRow("unterminated") << ":smile" << ":smile";
+    }
+    void emojiShortcodes()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(EmojiShortcodes::replace(input), expected);
+        QVERIFY(EmojiShortcodes::size() > 1500);
+    }
+
+    void emojiOnlyInText()
+    {
+        const QString out = html(QStringLiteral("`:smile:` and :smile:"));
+        QVERIFY2(out.contains(QStringLiteral("😄")), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral(":smile:")), qPrintable(out)); // inside code it stays
+    }
+
+    void inlineSyntax_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QStringList>("mustContain");
+        QTest::addColumn<QStringList>("mustNotContain");
+        QTest::newRow("strikethrough") << "a ~~gone~~ b" << QStringList{"<s>gone</s>"} << QStringList{"~~"};
+        QTest::newRow("web autolink") << "see www.example.com now"
+                                      << QStringList{"<a href=\"http://www.example.com\"", ">www.example.com</a>"}
+                                      << QStringList{};
+        QTest::newRow("https autolink") << "go https://example.org/x?a=1&b=2"
+                                        << QStringList{"href=\"https://example.org/x?a=1&amp;b=2\""} << QStringList{};
+        QTest::newRow("mail autolink") << "mail me@example.com" << QStringList{"href=\"mailto:me@example.com\""}
+                                       << QStringList{};
+        QTest::newRow("inline html shown as text")
+            << "x <b onclick=\"y\">bold</b> <script>alert(1)</script>"
+            << QStringList{"&lt;b onclick=&quot;y&quot;&gt;", "&lt;script&gt;"} << QStringList{"<b onclick", "<script"};
+        QTest::newRow("html block shown as text") << "<div>\n<img src=x>\n</div>"
+                                                  << QStringList{"&lt;div&gt;", "&lt;img src=x&gt;"}
+                                                  << QStringList{"<div", "<img"};
+        QTest::newRow("soft break joins") << "one\ntwo" << QStringList{"one two"} << QStringList{"<br/>"};
+        QTest::newRow("hard break") << "one  \ntwo" << QStringList{"one<br/>two"} << QStringList{};
+        QTest::newRow("emphasis") << "*a* **b**" << QStringList{"<i>a</i>", "<b>b</b>"} << QStringList{};
+        QTest::newRow("link keeps text") << "[site](http://x.org \"t\")"
+                                         << QStringList{"<a href=\"http://x.org\"", ">site</a>"} << QStringList{};
+        QTest::newRow("image not fetched") << "![logo](http://x.org/a.png)" << QStringList{"[logo]"}
+                                           << QStringList{"<img"};
+        QTest::newRow("quote in link url escaped") << "[a](http://x.org/\"onmouseover=)"
+                                                   << QStringList{"&quot;onmouseover="} << QStringList{"\"onmouseover"};
+        QTest::newRow("heading") << "# Title" << QStringList{"font-size:24px", "Title"} << QStringList{};
+        QTest::newRow("paragraph") << "plain" << QStringList{"<p", "plain</p>"} << QStringList{};
+    }
+    void inlineSyntax()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(QStringList, mustContain);
+        QFETCH(QStringList, mustNotContain);
+        const QString out = html(markdown);
+        for (const QString &s : mustContain)
+            QVERIFY2(out.contains(s), qPrintable(out + QStringLiteral("\n  lacks: ") + s));
+        for (const QString &s : mustNotContain)
+            QVERIFY2(!out.contains(s), qPrintable(out + QStringLiteral("\n  has: ") + s));
+    }
+
+    void blockStructure()
+    {
+        const QString md = QStringLiteral("Intro text\n\n"
+                                          "| a | b |\n|:--|--:|\n| 1 | 2 |\n\n"
+                                          "- [x] done\n- [ ] open\n\n"
+                                          "```SQL title=q.sql\nSELECT id FROM t;\n```\n\n"
+                                          "```\nplain\n```\n\n"
+                                          "> quoted\n\n"
+                                          "Last");
+        const MarkdownRenderer::Result r = render(md);
+        QCOMPARE(r.blocks.size(), 7);
+        QCOMPARE(r.blocks.at(0).kind, RenderBlock::RichText);
+        QVERIFY(r.blocks.at(1).html.contains(QStringLiteral("<table")));
+        QVERIFY2(r.blocks.at(1).html.contains(QStringLiteral("<th align=\"left\"")), qPrintable(r.blocks.at(1).html));
+        QVERIFY(r.blocks.at(1).html.contains(QStringLiteral("<td align=\"right\">")));
+        QVERIFY(r.blocks.at(2).html.contains(QStringLiteral("<li class=\"checked\">")));
+        QVERIFY(r.blocks.at(2).html.contains(QStringLiteral("<li class=\"unchecked\">")));
+        QCOMPARE(r.blocks.at(3).kind, RenderBlock::Code);
+        QCOMPARE(r.blocks.at(3).language, QStringLiteral("SQL"));
+        QCOMPARE(r.blocks.at(3).code->rawSource(), QStringLiteral("SELECT id FROM t;\n"));
+        QCOMPARE(r.blocks.at(3).code->definitionName(), QStringLiteral("SQL"));
+        QCOMPARE(r.blocks.at(4).kind, RenderBlock::Code);
+        QCOMPARE(r.blocks.at(4).language, QString());
+        QVERIFY(r.blocks.at(5).html.contains(QStringLiteral("bgcolor=\"#BBDEFB\"")));
+        QVERIFY(r.blocks.at(6).html.contains(QStringLiteral("Last")));
+        QCOMPARE(r.lastNodeBlockCount, 1);
+        QCOMPARE(r.lastNodeOffset, md.lastIndexOf(QStringLiteral("Last")));
+        QVERIFY(!r.lastIsOpenFence);
+    }
+
+    void openFenceAndClosedFence()
+    {
+        QVERIFY(render(QStringLiteral("```py\nprint(1)\n")).lastIsOpenFence);
+        QVERIFY(render(QStringLiteral("```py\nprint(1)\n```")).lastIsOpenFence == false);
+        QVERIFY(render(QStringLiteral("````\na\n```\n")).lastIsOpenFence); // shorter fence does not close
+        QVERIFY(!render(QStringLiteral("~~~\na\n~~~~\n")).lastIsOpenFence);
+    }
+
+    void inlineCodeIsFilledBoxWithCopyAnchor()
+    {
+        const RenderBlock b = render(QStringLiteral("Run `ls\t-la` now and `x`")).blocks.value(0);
+        QCOMPARE(b.copyTexts, (QStringList{QStringLiteral("ls\t-la"), QStringLiteral("x")}));
+        QVERIFY(b.html.contains(QStringLiteral("href=\"zelvo-code:0\"")));
+        QVERIFY(b.html.contains(QStringLiteral("href=\"zelvo-code:1\"")));
+        QVERIFY(b.html.contains(QStringLiteral("background-color:#fafafa")));
+        QVERIFY(b.html.contains(QStringLiteral("font-family:monospace")));
+        QVERIFY(MarkdownRenderer(HighlightTheme::dark()).render(QStringLiteral("`x`")).blocks.value(0).html.contains(
+            QStringLiteral("background-color:#282c34")));
+    }
+
+    void codeInsideListStaysInList()
+    {
+        const MarkdownRenderer::Result r = render(QStringLiteral("1. Install:\n\n   ```bash\n   npm i\n   ```\n2. Run"));
+        QCOMPARE(r.blocks.size(), 1);
+        QCOMPARE(r.blocks.at(0).copyTexts, QStringList{QStringLiteral("npm i\n")});
+        QVERIFY(r.blocks.at(0).html.contains(QStringLiteral("<ol start=\"1\"")));
+    }
+
+    void footnotesAtEnd()
+    {
+        const MarkdownRenderer::Result r = render(QStringLiteral("Text[^n].\n\n[^n]: The note.\n\nMore."));
+        QVERIFY(r.hasDefinitions);
+        QVERIFY(r.blocks.first().html.contains(QStringLiteral("<sup>")));
+        QVERIFY(r.blocks.last().html.contains(QStringLiteral("The note.")));
+        QVERIFY(r.blocks.last().html.contains(QStringLiteral("<hr/>")));
+    }
+
+    void hostileInputStaysHarmless_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::newRow("nested quotes") << QString(20000, QLatin1Char('>')) + QStringLiteral(" deep");
+        QString lists;
+        for (int i = 0; i < 3000; ++i)
+            lists += QString(i * 2, QLatin1Char(' ')) + QStringLiteral("- item\n");
+        QTest::newRow("nested lists") << lists;
+        QTest::newRow("long line") << QString(1 << 20, QLatin1Char('a'));
+        QTest::newRow("emphasis storm") << QString(50000, QLatin1Char('*')) + QStringLiteral("x");
+        QTest::newRow("brackets") << QString(50000, QLatin1Char('[')) + QStringLiteral("x");
+        QTest::newRow("nul") << QString::fromUtf8("a\0b```\0", 7);
+        QTest::newRow("invalid utf8") << QString::fromUtf8("\xff\xfe\xc3(```\x80");
+        QTest::newRow("unterminated fence") << QStringLiteral("```\n") + QString(5000, QLatin1Char('\t'));
+    }
+    void hostileInputStaysHarmless()
+    {
+        QFETCH(QString, markdown);
+        const MarkdownRenderer::Result r = render(markdown);
+        QVERIFY(!r.blocks.isEmpty());
+        for (const RenderBlock &b : r.blocks)
+            QVERIFY(!b.html.contains(QStringLiteral("<script")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMarkdownBlocks)
+#include "tst_markdown_blocks.moc"
