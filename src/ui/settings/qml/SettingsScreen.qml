@@ -1,0 +1,323 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+import Zelvo.Settings 1.0
+
+// The settings page, pushed on a StackView. It reads the store when it opens; the fields are the
+// working copy until a save (Save button or any check box) writes them.
+Page {
+    id: page
+    objectName: "settingsScreen"
+
+    /** @brief After each completed save; connect it to the chat controller's handleSettingsChanged. */
+    signal settingsChanged()
+    /** @brief A one-second notice; the window shows it so that it stays visible after the page closes. */
+    signal noticeRequested(string text)
+    /** @brief The page wants to close but is not on a StackView it can pop itself from. */
+    signal closeRequested()
+    /** @brief "Reset Settings" finished: the application should quit. */
+    signal quitRequested()
+
+    /** @brief The logic behind the controls. */
+    readonly property SettingsScreenState screenState: settingsState
+
+    /** @brief Closes the page without saving: pops it from its StackView, else asks the host. */
+    function closePage() {
+        var view = page.StackView.view
+        if (view && page.StackView.index > 0) {
+            var below = view.get(page.StackView.index - 1)
+            // Later, so that a save that asked for it finishes before the page can go away.
+            Qt.callLater(function() { view.pop(below) })
+        } else {
+            page.closeRequested()
+        }
+    }
+
+    /** @brief Opens a new About page on top of this one (every press opens one). */
+    function _showAbout() {
+        var view = page.StackView.view
+        if (view)
+            view.push(aboutPage, settingsState.aboutPageValues())
+    }
+
+    SettingsScreenState {
+        id: settingsState
+        objectName: "settingsScreenState"
+        onNoticeRequested: page.noticeRequested(text)
+        onClosePageRequested: page.closePage()
+        onSettingsChanged: page.settingsChanged()
+        onQuitRequested: page.quitRequested()
+    }
+
+    Component {
+        id: aboutPage
+        AboutPage {}
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Save]
+        enabled: page.StackView.status === StackView.Active || !page.StackView.view
+        onActivated: settingsState._saveSettings(true)
+    }
+    Shortcut {
+        sequences: [StandardKey.Back]
+        enabled: page.StackView.status === StackView.Active || !page.StackView.view
+        onActivated: page.closePage()
+    }
+
+    header: SettingsPageHeader {
+        title: settingsState.loc("settings")
+        onBack: page.closePage()
+
+        ToolButton {
+            objectName: "saveButton"
+            icon.source: "qrc:/qml/settings/icons/save.svg"
+            icon.color: "#4A4A4A"
+            ToolTip.visible: hovered
+            ToolTip.delay: 500
+            ToolTip.text: settingsState.loc("save")
+            Accessible.name: settingsState.loc("save")
+            onClicked: settingsState._saveSettings(true)
+        }
+    }
+
+    Flickable {
+        id: flick
+        objectName: "settingsFlickable"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height + 32
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            x: 16
+            y: 16
+            width: flick.width - 32
+            spacing: 0
+
+            Label {
+                objectName: "loadProblemLabel"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 16
+                visible: text !== ""
+                text: settingsState.loadProblem
+                color: "#B00020"
+                wrapMode: Text.Wrap
+            }
+
+            SettingsTextField {
+                objectName: "apiKeyField"
+                Layout.fillWidth: true
+                label: settingsState.loc("openAIApiKey")
+                secret: true
+                text: settingsState.apiKey
+                onEdited: settingsState.apiKey = text
+            }
+            Item { implicitHeight: 16 }
+            SettingsTextField {
+                objectName: "baseUrlField"
+                Layout.fillWidth: true
+                label: settingsState.loc("openAIBaseUrl")
+                text: settingsState.baseUrl
+                onEdited: settingsState.baseUrl = text
+            }
+            Item { implicitHeight: 16 }
+            SettingsTextField {
+                objectName: "temperatureField"
+                Layout.fillWidth: true
+                label: settingsState.loc("temperatureValue")
+                text: settingsState.temperatureText
+                errorText: settingsState.temperatureError
+                onEdited: settingsState.temperatureText = text
+            }
+            Item { implicitHeight: 16 }
+
+            RowLayout {
+                Layout.fillWidth: true
+                ColumnLayout {
+                    spacing: 4
+                    Label {
+                        text: settingsState.loc("selectModel")
+                        color: "#4A4A4A"
+                    }
+                    ComboBox {
+                        objectName: "modelComboBox"
+                        Layout.preferredWidth: 300
+                        model: settingsState.models
+                        currentIndex: settingsState.selectedModelIndex
+                        displayText: settingsState.selectedModel
+                        Accessible.name: settingsState.loc("selectModel")
+                        onActivated: settingsState.selectModel(index)
+                    }
+                }
+                Item { Layout.fillWidth: true }
+                RoundButton {
+                    objectName: "addModelButton"
+                    icon.source: "qrc:/qml/settings/icons/plus.svg"
+                    highlighted: true
+                    Material.elevation: 6
+                    implicitWidth: 56
+                    implicitHeight: 56
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 500
+                    ToolTip.text: "Add Model"
+                    Accessible.name: "Add Model"
+                    onClicked: addModelDialog.open()
+                }
+            }
+
+            SettingsCheckRow {
+                objectName: "streamModeCheck"
+                text: settingsState.loc("enable_stream_mode")
+                checked: settingsState.streamModeEnable
+                onToggled: settingsState.changeCheckBox(SettingsScreenState.StreamMode, checked)
+            }
+            SettingsCheckRow {
+                objectName: "continueConversationCheck"
+                text: settingsState.loc("continueConversation")
+                checked: settingsState.continueConversationEnable
+                onToggled: settingsState.changeCheckBox(SettingsScreenState.ContinueConversation, checked)
+            }
+            SettingsCheckRow {
+                objectName: "localCacheCheck"
+                text: settingsState.loc("localCache")
+                checked: settingsState.localCacheEnable
+                onToggled: settingsState.changeCheckBox(SettingsScreenState.LocalCache, checked)
+            }
+            SettingsCheckRow {
+                objectName: "ttsCheck"
+                text: settingsState.loc("enableTts")
+                checked: settingsState.ttsEnable
+                onToggled: settingsState.changeCheckBox(SettingsScreenState.Tts, checked)
+            }
+            SettingsCheckRow {
+                objectName: "enterKeyCheck"
+                text: settingsState.loc("enable_enterkey_to_send")
+                checked: settingsState.enableEnterKeyToSend
+                onToggled: settingsState.changeCheckBox(SettingsScreenState.EnterKeyToSend, checked)
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                spacing: 16
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 4
+                    Label {
+                        Layout.fillWidth: true
+                        text: settingsState.loc("ttsLanguage")
+                        color: "#4A4A4A"
+                        elide: Text.ElideRight
+                    }
+                    ComboBox {
+                        objectName: "ttsLanguageComboBox"
+                        Layout.fillWidth: true
+                        visible: settingsState.ttsLanguages.length > 0
+                        model: settingsState.ttsLanguages
+                        currentIndex: settingsState.ttsLanguageIndex
+                        displayText: settingsState.ttsShownLanguage
+                        Accessible.name: settingsState.loc("ttsLanguage")
+                        onActivated: settingsState.selectTtsLanguage(index)
+                    }
+                    Label {
+                        objectName: "noTtsLanguagesLabel"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 8
+                        visible: settingsState.ttsLanguages.length === 0
+                        text: settingsState.loc("noSttLanguagesAvailable")
+                        color: "#757575"
+                        wrapMode: Text.Wrap
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 4
+                    Label {
+                        Layout.fillWidth: true
+                        text: settingsState.loc("sttLanguage")
+                        color: "#4A4A4A"
+                        elide: Text.ElideRight
+                    }
+                    ComboBox {
+                        objectName: "sttLanguageComboBox"
+                        Layout.fillWidth: true
+                        visible: settingsState.speechLocaleNames.length > 0
+                        model: settingsState.speechLocaleNames
+                        currentIndex: settingsState.sttLocaleIndex
+                        Accessible.name: settingsState.loc("sttLanguage")
+                        onActivated: settingsState.selectSttLocale(index)
+                    }
+                    Label {
+                        objectName: "noSttLanguagesLabel"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 8
+                        visible: settingsState.speechLocaleNames.length === 0
+                        text: settingsState.loc("noSttLanguagesAvailable")
+                        color: "#757575"
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 16
+                text: settingsState.loc("switch_between_openai_tirmo")
+                color: "#4A4A4A"
+                wrapMode: Text.Wrap
+            }
+            SettingsCheckRow {
+                objectName: "openAICheck"
+                text: "OpenAI"
+                checked: settingsState.useOpenAI
+                onToggled: settingsState.changeCheckBox(SettingsScreenState.OpenAI, checked)
+            }
+            SettingsCheckRow {
+                objectName: "tirmoCheck"
+                text: "TIRMO"
+                checked: settingsState.useTIRMO
+                onToggled: settingsState.changeCheckBox(SettingsScreenState.TIRMO, checked)
+            }
+            Item { implicitHeight: 30 }
+
+            SettingsTextField {
+                objectName: "tirmoKeyField"
+                Layout.fillWidth: true
+                label: settingsState.loc("paste_your_tirmo_key")
+                secret: true
+                text: settingsState.tirmoKeyJson
+                onEdited: settingsState.tirmoKeyJson = text
+            }
+            Item { implicitHeight: 16 }
+            Button {
+                objectName: "resetSettingsButton"
+                Layout.fillWidth: true
+                text: "Reset Settings"
+                onClicked: settingsState._resetApp()
+            }
+            Item { implicitHeight: 16 }
+            Button {
+                objectName: "aboutButton"
+                Layout.fillWidth: true
+                text: settingsState.loc("about")
+                onClicked: page._showAbout()
+            }
+        }
+    }
+
+    AddModelDialog {
+        id: addModelDialog
+        onModelAdded: settingsState.addModel(name)
+    }
+}
