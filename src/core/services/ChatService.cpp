@@ -53,6 +53,11 @@ void ChatService::publish(const ReplyChunk &chunk)
         m_replyStream->publish(chunk);
 }
 
+QString ChatService::chatCompletionsEndpoint(const QString &baseUrl)
+{
+    return (baseUrl.isEmpty() ? Constants::defaultEndpointRoot() : baseUrl) + QStringLiteral("/v1/chat/completions");
+}
+
 PendingReply *ChatService::getCompletion(const QString &text, const ChatMessageList &history,
                                          const Settings &settings, const PromptStorage &promptStorage)
 {
@@ -136,9 +141,9 @@ PendingReply *ChatService::getCompletionRaw(const QString &userText, const QStri
         proxy = rule.proxy;
     }
 
-    const QString root = baseUrl.isEmpty() ? Constants::defaultEndpointRoot() : baseUrl;
-    LogUtils::info(logTag, QStringLiteral("endpoint root=") + root);
-    const QString endpoint = root + QStringLiteral("/v1/chat/completions");
+    LogUtils::info(logTag, QStringLiteral("endpoint root=")
+                               + (baseUrl.isEmpty() ? Constants::defaultEndpointRoot() : baseUrl));
+    const QString endpoint = chatCompletionsEndpoint(baseUrl);
     const QUrl url(endpoint, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()
         || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))

@@ -58,6 +58,9 @@ public:
      */
     void handleStream(HttpExchange *response, PendingReply *result);
 
+    /** @brief Base URL (or the default root when empty) + "/v1/chat/completions", nothing trimmed. */
+    static QString chatCompletionsEndpoint(const QString &baseUrl);
+
     ReplyStream *replyStream() const { return m_replyStream; }
 
     /** @brief The store TIRMO requests use; getCompletion/getTranslation take it from their Settings. */
