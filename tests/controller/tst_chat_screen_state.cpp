@@ -193,6 +193,8 @@ private Q_SLOTS:
 
     // Scrolling
     void scrollRequestsFollowAutoScroll();
+
+    void disposalStopsDictationAndClosesStream();
 };
 
 void TestChatScreenState::init()
@@ -1042,7 +1044,8 @@ void TestChatScreenState::scrollRequestsFollowAutoScroll()
     Harness h;
     ChatScreenState &state = h.started();
     QSignalSpy scrolls(&state, &ChatScreenState::scrollToEndRequested);
-    QVERIFY(scrolls.wait(1000)); // the one after start-up
+    QVERIFY(scrolls.wait(1000)); // those of start-up (the switch to the first channel, the first frame)
+    QTest::qWait(100);
     scrolls.clear();
 
     QElapsedTimer clock;
@@ -1066,6 +1069,24 @@ void TestChatScreenState::scrollRequestsFollowAutoScroll()
     QVERIFY(!state.autoScroll());
     QVERIFY(QMetaObject::invokeMethod(&state, "_onScrollEnd"));
     QVERIFY(state.autoScroll());
+}
+
+void TestChatScreenState::disposalStopsDictationAndClosesStream()
+{
+    Harness h;
+    ChatScreenState &state = h.started();
+    state._toggleListening();
+    QTRY_VERIFY(state.isListening());
+    QVERIFY(state._sendMessage(QStringLiteral("pending")));
+    QSignalSpy closed(h.service->replyStream(), &ReplyStream::closed);
+    h.tester.reset();
+    h.toasts.reset();
+    h.failures.reset();
+    h.state.reset();
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(h.recognizer.stops, 1);
+    h.recognizer.say(QStringLiteral("after the screen is gone"));
+    h.tts.complete();
 }
 
 QTEST_GUILESS_MAIN(TestChatScreenState)
