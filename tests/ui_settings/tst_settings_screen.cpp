@@ -712,6 +712,16 @@ void TestSettingsScreen::noLanguagesAvailable()
     QVERIFY(screenState()->_saveSettings(false));
     QCOMPARE(m_store->getString(PrefKeys::ttsSelectedLanguage), std::optional<QString>(QString()));
     QCOMPARE(m_store->containsKey(PrefKeys::sttSelectedLanguage), sttFilled);
+
+    // The speech set-up that a save sets off may find languages: the page offers them at once.
+    connect(screenState(), &SettingsScreenState::settingsChanged, this, [] {
+        GlobalData::instance().addTtsLanguages({QStringLiteral("en-GB")});
+        GlobalData::instance().addSpeechLocales({{QStringLiteral("de_DE"), QStringLiteral("German")}});
+    });
+    QVERIFY(screenState()->_saveSettings(false));
+    QVERIFY(find("ttsLanguageComboBox")->isVisible());
+    QVERIFY(find("sttLanguageComboBox")->isVisible());
+    QVERIFY(!find("noTtsLanguagesLabel")->isVisible());
 }
 
 void TestSettingsScreen::languageChoices()

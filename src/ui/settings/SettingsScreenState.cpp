@@ -258,11 +258,16 @@ void SettingsScreenState::setStartingValues()
     _sttSelectedLanguage.reset();
 }
 
-void SettingsScreenState::refreshLanguages()
+bool SettingsScreenState::refreshLanguages()
 {
     const GlobalData &data = GlobalData::instance();
-    m_ttsLanguages = data.distinctTtsLanguages();
-    m_speechLocales = data.distinctSpeechLocales();
+    const QStringList tts = data.distinctTtsLanguages();
+    const QList<SpeechLocale> speech = data.distinctSpeechLocales();
+    if (tts == m_ttsLanguages && speech == m_speechLocales)
+        return false;
+    m_ttsLanguages = tts;
+    m_speechLocales = speech;
+    return true;
 }
 
 void SettingsScreenState::setApiKey(const QString &text)
@@ -434,8 +439,8 @@ bool SettingsScreenState::_saveSettings(bool close)
     storeBool(PrefKeys::useTIRMO, _useTIRMO);
 
     // The speech set-up behind settingsChanged() may have found languages since the page opened.
-    refreshLanguages();
-    Q_EMIT languagesChanged();
+    if (refreshLanguages())
+        Q_EMIT languagesChanged();
     return true;
 }
 

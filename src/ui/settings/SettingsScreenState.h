@@ -185,7 +185,8 @@ Q_SIGNALS:
 private:
     void startUp();
     void setStartingValues();
-    void refreshLanguages();
+    /** @brief Re-reads the language lists; true when they changed. */
+    bool refreshLanguages();
     void setTemperatureError(const QString &error);
     bool storeReady() const;
     void storeString(const QString &key, const QString &value);
