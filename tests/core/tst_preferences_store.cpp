@@ -178,6 +178,66 @@ private Q_SLOTS:
         QVERIFY(sameValue(*read(reopened, key, stored.index()), stored));
     }
 
+    void editStringChangesInPlaceAndPersists()
+    {
+        const QString key = QStringLiteral("conversation");
+        {
+            PreferencesStore store(m_file);
+            const quint64 untouched = store.revision(key);
+            // An absent key starts as "".
+            QVERIFY(store.editString(key, [](QString &text) { text += QStringLiteral("[1]"); return true; }));
+            QCOMPARE(store.getString(key), QStringLiteral("[1]"));
+            const quint64 afterFirst = store.revision(key);
+            QVERIFY(afterFirst != untouched);
+            // Queued and not yet written: the edit takes the place of that write.
+            for (int i = 2; i <= 300; ++i) {
+                store.editString(key, [i](QString &text) {
+                    text.chop(1);
+                    text += QStringLiteral(",%1]").arg(i);
+                    return true;
+                });
+            }
+            const QString held = *store.getString(key); // someone keeps the old text: it must not change
+            store.editString(key, [](QString &text) { text.chop(1); text += QStringLiteral(",301]"); return true; });
+            QVERIFY(held.endsWith(QLatin1String(",300]")));
+            // An edit that changes nothing is no write.
+            const quint64 before = store.revision(key);
+            QVERIFY(!store.editString(key, [](QString &) { return false; }));
+            QCOMPARE(store.revision(key), before);
+            store.setBool(QStringLiteral("flag"), true);
+            QVERIFY_EXCEPTION_THROWN(store.editString(QStringLiteral("flag"), [](QString &) { return true; }),
+                                     PreferenceTypeError);
+            store.remove(key);
+            QVERIFY(store.revision(key) != before);
+            store.editString(key, [](QString &text) { text = QStringLiteral("[\"again\"]"); return true; });
+            QVERIFY(store.editString(key, [](QString &text) { text.insert(1, QStringLiteral("0,")); return true; }));
+        }
+        PreferencesStore reopened(m_file);
+        QCOMPARE(reopened.getString(key), QStringLiteral("[0,\"again\"]"));
+        QCOMPARE(reopened.getBool(QStringLiteral("flag")), true);
+    }
+
+    void editsPersistWhatMemoryHolds()
+    {
+        const QString key = QStringLiteral("grow");
+        QString expected = QStringLiteral("[]");
+        {
+            PreferencesStore store(m_file);
+            store.setString(key, expected);
+            for (int i = 0; i < 200; ++i) {
+                store.editString(key, [i](QString &text) {
+                    text.chop(1);
+                    text += (text.size() > 1 ? QStringLiteral(",") : QString()) + QString::number(i) + QLatin1Char(']');
+                    return true;
+                });
+                if (i % 37 == 0)
+                    store.flush(); // edits while a batch is being written, too
+            }
+            expected = *store.getString(key);
+        }
+        QCOMPARE(RawDatabase(m_file).value(diskKey(key)), expected.toUtf8());
+    }
+
     void secretKeysHoldOnlyText()
     {
         FakeCredentialStore keyring;

@@ -9,12 +9,6 @@
 #include <QJsonParseError>
 
 namespace {
-bool sameText(const QString &a, const QString &b)
-{
-    // Usually the very buffer we wrote: skip comparing megabytes of conversation.
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-
 ChatMessageList decode(const QString &promptId, const QString &text)
 {
     QJsonParseError error{};
@@ -43,12 +37,13 @@ ChatMessageList ChatHistory::currentMessages() const
 
 ChatHistory::Channel &ChatHistory::channel(const QString &promptId)
 {
-    const QString stored = m_store.getString(promptId).value_or(QString());
+    const quint64 revision = m_store.revision(promptId);
     auto it = m_channels.find(promptId);
-    if (it != m_channels.end() && sameText(it->storedText, stored))
+    if (it != m_channels.end() && it->revision == revision)
         return *it;
+    const QString stored = m_store.getString(promptId).value_or(QString());
     Channel fresh;
-    fresh.storedText = stored;
+    fresh.revision = revision;
     if (!stored.isEmpty())
         fresh.records = decode(promptId, stored); // throws before anything cached changes
     if (it != m_channels.end())
@@ -99,22 +94,23 @@ void ChatHistory::addMessageWithPromptChannel(const ChatMessagePtr &message, con
     if (m_currentChannel.isEmpty())
         m_currentChannel = promptId; // appends before the first load still form the working list
     target.records.append(message);
-    // Appending to the stored text costs one copy instead of encoding the whole conversation again.
-    const QString &old = target.storedText;
-    if (old.size() < 2 || !old.endsWith(QLatin1Char(']'))) {
-        _saveHistoryWithPromptChannel(promptId, target);
-        return;
-    }
+    // Append to the stored text in place instead of encoding the whole conversation again.
     const QString entry = message->toJson();
-    QString text;
-    text.reserve(old.size() + entry.size() + 1);
-    text.append(old.constData(), old.size() - 1);
-    if (target.records.size() > 1)
-        text += QLatin1Char(',');
-    text += entry;
-    text += QLatin1Char(']');
-    target.storedText = text;
-    m_store.setString(promptId, text);
+    const bool first = target.records.size() == 1;
+    const bool appended = m_store.editString(promptId, [&](QString &text) {
+        if (text.size() < 2 || !text.endsWith(QLatin1Char(']')))
+            return false;
+        text.chop(1);
+        if (!first)
+            text += QLatin1Char(',');
+        text += entry;
+        text += QLatin1Char(']');
+        return true;
+    });
+    if (appended)
+        target.revision = m_store.revision(promptId);
+    else
+        _saveHistoryWithPromptChannel(promptId, target);
 }
 
 void ChatHistory::deleteMessageWithPromptChannel(const ChatMessagePtr &message, const QString &promptId)
@@ -149,6 +145,6 @@ void ChatHistory::_saveHistoryWithPromptChannel(const QString &promptId, Channel
         text += target.records.at(i)->toJson();
     }
     text += QLatin1Char(']');
-    target.storedText = text;
     m_store.setString(promptId, text);
+    target.revision = m_store.revision(promptId);
 }

@@ -11,10 +11,12 @@ class PreferencesStore;
  * @brief Each prompt channel's conversation, stored under the prompt id as a compact JSON array.
  *
  * For every channel it has read, the history keeps the records it handed out, one per stored entry,
- * together with the stored text they mirror. That is how a single delete finds exactly the shown
+ * together with the store's revision of the text they mirror. That is how a single delete finds exactly the shown
  * record, how "already stored" answers for records read as well as appended, and how an append to a
  * channel other than the loaded one changes that channel's own stored conversation and no other.
- * When another instance changed a channel's stored text, the records are read anew.
+ * When another instance changed a channel's stored text, the records are read anew (unchanged
+ * entries keep their records). Appends edit the stored text in place, so their cost does not grow
+ * with the length of the conversation.
  */
 class ChatHistory
 {
@@ -44,7 +46,7 @@ public:
 private:
     struct Channel {
         ChatMessageList records; ///< one record per stored entry, in stored order
-        QString storedText;      ///< the stored text these records mirror
+        quint64 revision = 0;    ///< the store's revision of the text these records mirror
     };
     /** @brief The channel's records, decoded again when the stored text changed underneath. */
     Channel &channel(const QString &promptId);

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -135,68 +136,84 @@ QHash<QString, PreferenceValue> PersistWorker::loadAll(QString *problem)
 
 void PersistWorker::enqueueWrite(const QString &diskKey, const PreferenceValue &value)
 {
-    enqueue({diskKey, value, false});
+    enqueue(diskKey, value);
 }
 
 void PersistWorker::enqueueRemove(const QString &diskKey)
 {
-    enqueue({diskKey, std::nullopt, false});
+    enqueue(diskKey, std::nullopt);
 }
 
-void PersistWorker::enqueueCheckpoint()
-{
-    enqueue({QString(), std::nullopt, true});
-}
-
-void PersistWorker::enqueue(Operation operation)
+void PersistWorker::enqueue(const QString &diskKey, std::optional<PreferenceValue> value)
 {
     if (!m_db)
         return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_queue.push_back(std::move(operation));
+        m_pending.insert(diskKey, std::move(value));
         ++m_queued;
     }
     m_wake.notify_one();
 }
 
+void PersistWorker::enqueueCheckpoint()
+{
+    if (!m_db)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_checkpoint = true;
+        ++m_queued;
+    }
+    m_wake.notify_one();
+}
+
+bool PersistWorker::withdraw(const QString &diskKey)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pending.remove(diskKey) > 0;
+}
+
 void PersistWorker::flush()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    if (!m_db)
+        return;
     const quint64 target = m_queued;
-    m_idle.wait(lock, [&] { return m_written >= target || !m_db; });
+    if (m_written >= target)
+        return;
+    m_flushRequested = true;
+    m_wake.notify_all();
+    m_idle.wait(lock, [&] { return m_written >= target; });
 }
 
 void PersistWorker::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [&] { return m_stop || !m_queue.empty(); });
-        if (m_queue.empty() && m_stop)
+        m_wake.wait(lock, [&] { return m_stop || !m_pending.isEmpty() || m_checkpoint; });
+        if (m_pending.isEmpty() && !m_checkpoint && m_stop)
             break;
-        std::vector<Operation> batch;
-        batch.swap(m_queue);
+        // Let writes made together gather into one batch (unless someone waits for them).
+        m_wake.wait_for(lock, std::chrono::milliseconds(CoalesceMs), [&] { return m_stop || m_flushRequested; });
+        Batch batch;
+        batch.swap(m_pending);
+        const bool checkpoint = m_checkpoint;
+        m_checkpoint = false;
+        m_flushRequested = false;
+        const quint64 covered = m_queued;
         lock.unlock();
-        apply(batch);
+        apply(batch, checkpoint);
+        batch.clear(); // drop the value references before saying "written"
         lock.lock();
-        m_written += batch.size();
+        m_written = covered;
         m_idle.notify_all();
     }
 }
 
-void PersistWorker::apply(const std::vector<Operation> &batch)
+void PersistWorker::apply(const Batch &batch, bool checkpoint)
 {
-    // Several writes of one key in a batch: only the last one matters.
-    QHash<QString, int> last;
-    bool checkpoint = false;
-    for (int i = 0; i < int(batch.size()); ++i) {
-        if (batch[i].checkpoint)
-            checkpoint = true;
-        else
-            last.insert(batch[i].key, i);
-    }
-
-    if (!last.isEmpty()) {
+    if (!batch.isEmpty()) {
         // One transaction per batch: a crash leaves either all of it or none of it.
         const bool inTransaction = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
         sqlite3_stmt *upsert = nullptr;
@@ -204,19 +221,16 @@ void PersistWorker::apply(const std::vector<Operation> &batch)
         sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO preferences(key, type, value) VALUES(?1, ?2, ?3)", -1,
                            &upsert, nullptr);
         sqlite3_prepare_v2(m_db, "DELETE FROM preferences WHERE key = ?1", -1, &erase, nullptr);
-        for (int i = 0; i < int(batch.size()); ++i) {
-            const Operation &op = batch[i];
-            if (op.checkpoint || last.value(op.key) != i)
-                continue;
-            sqlite3_stmt *stmt = op.value ? upsert : erase;
+        for (auto it = batch.cbegin(); it != batch.cend(); ++it) {
+            sqlite3_stmt *stmt = it.value() ? upsert : erase;
             if (!stmt)
                 continue;
-            const QByteArray key = op.key.toUtf8();
+            const QByteArray key = it.key().toUtf8();
             sqlite3_reset(stmt);
             sqlite3_clear_bindings(stmt);
             sqlite3_bind_text(stmt, 1, key.constData(), key.size(), SQLITE_TRANSIENT);
-            if (op.value)
-                bindValue(stmt, *op.value);
+            if (it.value())
+                bindValue(stmt, *it.value());
             sqlite3_step(stmt);
         }
         sqlite3_finalize(upsert);

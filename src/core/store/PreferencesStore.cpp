@@ -219,6 +219,7 @@ void PreferencesStore::set(const QString &key, PreferenceValue value)
                 QStringLiteral("Preference \"%1\" is a secret and holds only text").arg(key).toStdString());
         const QString secret = *text;
         m_values.insert(key, std::move(value));
+        m_revisions.insert(key, ++m_lastRevision);
         // Whatever an older version left in the plain preferences is superseded now.
         dropPlainSecretRow(key);
         storeSecret(key, secret);
@@ -226,6 +227,40 @@ void PreferencesStore::set(const QString &key, PreferenceValue value)
     }
     m_persist->enqueueWrite(diskKey(key), value);
     m_values.insert(key, std::move(value));
+    m_revisions.insert(key, ++m_lastRevision);
+}
+
+bool PreferencesStore::editString(const QString &key, const std::function<bool(QString &)> &edit)
+{
+    const auto it = m_values.find(key);
+    if (it == m_values.end() || isSecretKey(key)) {
+        QString text = it == m_values.end() ? QString() : getString(key).value_or(QString());
+        if (!edit(text))
+            return false;
+        set(key, text);
+        return true;
+    }
+    QString *text = std::get_if<QString>(&*it);
+    if (!text)
+        throw PreferenceTypeError(QStringLiteral("Preference \"%1\" holds a %2, not a String")
+                                      .arg(key, typeName(*it))
+                                      .toStdString());
+    // The queued write still references the old text; withdraw it so the edit needs no copy. The
+    // current text is queued again below either way.
+    const bool withdrawn = m_persist->withdraw(diskKey(key));
+    bool changed = false;
+    try {
+        changed = edit(*text);
+    } catch (...) {
+        if (withdrawn)
+            m_persist->enqueueWrite(diskKey(key), *it);
+        throw;
+    }
+    if (changed || withdrawn)
+        m_persist->enqueueWrite(diskKey(key), *it);
+    if (changed)
+        m_revisions.insert(key, ++m_lastRevision);
+    return changed;
 }
 
 void PreferencesStore::setBool(const QString &key, bool value) { set(key, value); }
@@ -237,6 +272,7 @@ void PreferencesStore::setStringList(const QString &key, const QStringList &valu
 void PreferencesStore::remove(const QString &key)
 {
     m_values.remove(key);
+    m_revisions.insert(key, ++m_lastRevision);
     if (!isSecretKey(key)) {
         m_persist->enqueueRemove(diskKey(key));
         return;

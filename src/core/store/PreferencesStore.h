@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -70,6 +71,20 @@ public:
     void remove(const QString &key);
 
     /**
+     * @brief Changes the text under @p key in place (an absent key starts as ""); @p edit returns
+     *        whether it changed anything. Cheap for large texts: nothing is copied unless someone
+     *        else still holds the old value. Persists like a write; PreferenceTypeError when the key
+     *        holds another type.
+     */
+    bool editString(const QString &key, const std::function<bool(QString &text)> &edit);
+
+    /**
+     * @brief A number that changes whenever the key's value is written, edited or removed in this
+     *        process (0 for a key untouched since loading). Lets a view cache what it decoded.
+     */
+    quint64 revision(const QString &key) const { return m_revisions.value(key, 0); }
+
+    /**
      * @brief Waits until every write made so far is on disk and every keyring operation started so
      *        far has answered (at most a few seconds; exit, tests).
      */
@@ -113,5 +128,7 @@ private:
     /** Secret keys that still have a row in the plain preferences (left by an older version). */
     QSet<QString> m_plainSecretRows;
     int m_pendingSecretOperations = 0;
+    QHash<QString, quint64> m_revisions;
+    quint64 m_lastRevision = 0;
     QEventLoop *m_flushLoop = nullptr;
 };
