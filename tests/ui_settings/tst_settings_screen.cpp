@@ -602,6 +602,10 @@ void TestSettingsScreen::resetKeepsModelsPromptsConversations()
                            PrefKeys::tirmoToken, PrefKeys::tokenSavedTime};
 
     QVERIFY(openSettings());
+    typeInto("baseUrlFieldInput", QStringLiteral("typed, not saved"));
+    typeInto("temperatureFieldInput", QStringLiteral("abc"));
+    click(find("saveButton"));
+    QVERIFY(find("temperatureFieldError")->isVisible());
     QSignalSpy changed(m_page, SIGNAL(settingsChanged()));
     QSignalSpy notices(m_page, SIGNAL(noticeRequested(QString)));
     screenState()->_resetSettings();
@@ -618,6 +622,7 @@ void TestSettingsScreen::resetKeepsModelsPromptsConversations()
     QCOMPARE(find("apiKeyFieldInput")->property("text").toString(), QString());
     QCOMPARE(find("baseUrlFieldInput")->property("text").toString(), QString());
     QCOMPARE(find("temperatureFieldInput")->property("text").toString(), QStringLiteral("1.0"));
+    QVERIFY(!find("temperatureFieldError")->isVisible());
     QCOMPARE(find("continueConversationCheckBox")->property("checked").toBool(), false);
     QCOMPARE(find("localCacheCheckBox")->property("checked").toBool(), true);
     QCOMPARE(find("ttsCheckBox")->property("checked").toBool(), false);
