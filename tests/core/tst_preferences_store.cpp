@@ -403,23 +403,34 @@ private Q_SLOTS:
         }
     }
 
+    void withoutKeyringSecretsStayInMemoryAndAreReportedOnce_data()
+    {
+        QTest::addColumn<bool>("reachable"); // false: no Secret Service; true: it refuses every write
+        QTest::newRow("no keyring") << false;
+        QTest::newRow("keyring refuses writes") << true;
+    }
     void withoutKeyringSecretsStayInMemoryAndAreReportedOnce()
     {
+        QFETCH(bool, reachable);
         FakeCredentialStore keyring;
-        keyring.reachable = false;
+        keyring.reachable = reachable;
+        keyring.refuseWrites = true;
         const QString first = canary(QStringLiteral("first"));
         {
             PreferencesStore store(m_file, &keyring);
             QSignalSpy reported(&store, &PreferencesStore::secretStorageUnavailable);
-            QVERIFY(!store.secretsPersistent());
-            QVERIFY(!store.secretStorageProblem().isEmpty());
+            QCOMPARE(store.secretsPersistent(), reachable); // a refusal is only known at the first write
             store.setString(PrefKeys::openaiApiKey, first);
             store.setString(PrefKeys::tirmoKeyJson, canary(QStringLiteral("second")));
             store.setString(PrefKeys::openaiApiKey, canary(QStringLiteral("third")));
+            store.flush();
             QCOMPARE(reported.count(), 1);
+            QVERIFY(!store.secretsPersistent());
+            QVERIFY(!store.secretStorageProblem().isEmpty());
             QVERIFY(!reported.at(0).at(0).toString().contains(first));
             QVERIFY(store.getString(PrefKeys::openaiApiKey)->startsWith(QLatin1String("canary-third")));
         }
+        QCOMPARE(filesContaining(m_dirPath, first), QStringList());
         PreferencesStore reopened(m_file, &keyring);
         QVERIFY(!reopened.containsKey(PrefKeys::openaiApiKey));
         QVERIFY(!reopened.containsKey(PrefKeys::tirmoKeyJson));

@@ -225,10 +225,11 @@ private Q_SLOTS:
         // Ids made at once spread over the 0..998 range rather than all sitting on the clock value.
         QSet<qint64> offsets;
         for (int i = 0; i < 50; ++i) {
-            const qint64 now = QDateTime::currentMSecsSinceEpoch();
-            const qint64 offset = Prompt::_generatePromptId().toLongLong() - now;
-            QVERIFY(offset >= 0 && offset <= 998 + 5);
-            offsets.insert(offset);
+            const qint64 before = QDateTime::currentMSecsSinceEpoch();
+            const qint64 id = Prompt::_generatePromptId().toLongLong();
+            const qint64 after = QDateTime::currentMSecsSinceEpoch();
+            QVERIFY(id >= before && id <= after + 998);
+            offsets.insert(id - before);
         }
         QVERIFY(offsets.size() > 10);
     }

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <stdexcept>
+
 namespace {
 PreferencesStore *installedInstance = nullptr;
 
@@ -56,7 +58,8 @@ PreferencesStore::~PreferencesStore()
 
 PreferencesStore &PreferencesStore::instance()
 {
-    Q_ASSERT_X(installedInstance, "PreferencesStore::instance", "no store installed");
+    if (!installedInstance)
+        throw std::logic_error("PreferencesStore::instance() called before PreferencesStore::install()");
     return *installedInstance;
 }
 

@@ -38,7 +38,7 @@ public:
                               QObject *parent = nullptr);
     ~PreferencesStore() override;
 
-    /** @brief The process-wide instance; install() must have run (the app does it in main). */
+    /** @brief The process-wide instance; throws std::logic_error before install() (main does it). */
     static PreferencesStore &instance();
     static bool hasInstance();
     /** @brief Makes @p store the process-wide instance (not owned). */
