@@ -94,7 +94,7 @@ const QVector<QPair<const char *, QVector<QPair<const char *, double>>>> &marker
           {R"(\bdo \|\w+(, \w+)*\|)", 4}, {R"(^\s*elsif\b)", 5}, {R"(^\s*class \w+( < [\w:]+)?\s*$)", 3},
           {R"(^\s*module \w+\s*$)", 3}, {R"(#\{\w)", 2}, {R"(:\w+ =>)", 3}}},
         {"PHP/PHP",
-         {{R"(<\?php)", 12}, {R"(\$\w+\s*=[^=])", 2}, {R"(\$this->)", 6}, {R"(^\s*echo )", 2}, {R"(\bfunction \w+\(\$)", 5},
+         {{R"(<\?php)", 12}, {R"(\$\w+\s*=[^=])", 2}, {R"(\$this->)", 6}, {R"(^\s*echo )", 2}, {R"(\bfunction \w+\([^)]*\$\w+)", 5}, {R"(\bforeach \(\$\w+ as \$)", 6},
           {R"(\bnamespace [\w\\]+;)", 4}, {R"(\buse [\w\\]+;)", 3}, {R"(\barray\()", 3}, {R"(=>\s*\$)", 2}}},
         {"Perl",
          {{R"(^\s*my [\$@%])", 6}, {R"(^use (strict|warnings)\b)", 7}, {R"(\$_\b)", 2}, {R"(=~ [ms]?/)", 4},

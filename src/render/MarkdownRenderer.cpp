@@ -412,9 +412,22 @@ MarkdownRenderer::Result MarkdownRenderer::render(const QString &markdown) const
     cmark_node *lastInSource = last;
     while (lastInSource && cmark_node_get_type(lastInSource) == CMARK_NODE_FOOTNOTE_DEFINITION)
         lastInSource = cmark_node_previous(lastInSource);
+    // The tail: the last node in the source, and a list or table right before it, which may still
+    // absorb it (a paragraph "2" becomes an item once its "." arrives; "| a" becomes a table row).
+    cmark_node *tailFirst = lastInSource;
+    if (cmark_node *previous = tailFirst ? cmark_node_previous(tailFirst) : nullptr) {
+        if (cmark_node_get_type(previous) == CMARK_NODE_LIST || isType(previous, "table"))
+            tailFirst = previous;
+    }
+    auto offsetOf = [&starts](cmark_node *node) {
+        const int line = cmark_node_get_start_line(node);
+        return line >= 1 && line <= starts.size() ? starts.at(line - 1) : 0;
+    };
     bool footnoteRuleDone = false;
+    int tailFirstBlock = -1;
     for (cmark_node *node = cmark_node_first_child(doc); node; node = cmark_node_next(node)) {
-        const int before = result.blocks.size();
+        if (node == tailFirst)
+            tailFirstBlock = result.blocks.size();
         if (cmark_node_get_type(node) == CMARK_NODE_CODE_BLOCK) {
             const QString info = QString::fromUtf8(cmark_node_get_fence_info(node));
             RenderBlock block;
@@ -433,16 +446,16 @@ MarkdownRenderer::Result MarkdownRenderer::render(const QString &markdown) const
             }
             result.blocks.append(block);
         }
-        if (node == lastInSource) {
-            result.lastNodeBlockCount = result.blocks.size() - before;
-            const int line = cmark_node_get_start_line(node);
-            result.lastNodeOffset = line >= 1 && line <= starts.size() ? starts.at(line - 1) : 0;
-        }
+    }
+    if (tailFirst) {
+        result.tailOffset = offsetOf(tailFirst);
+        result.lastNodeOffset = offsetOf(lastInSource);
+        result.tailBlockCount = result.blocks.size() - tailFirstBlock;
     }
     if (lastInSource != last) {
         // Footnote definitions follow everything else: treat the whole input as the changing tail.
-        result.lastNodeBlockCount = result.blocks.size();
-        result.lastNodeOffset = 0;
+        result.tailBlockCount = result.blocks.size();
+        result.tailOffset = 0;
     }
     cmark_node_free(doc);
     cmark_parser_free(parser);

@@ -29,9 +29,14 @@ public:
     struct Result
     {
         QVector<RenderBlock> blocks;
-        /** @brief Blocks made from the last top-level node (they may still change as text is appended). */
-        int lastNodeBlockCount = 0;
-        /** @brief Character offset in the input where the last top-level node starts (0 when none). */
+        /**
+         * @brief Blocks that appended text may still change: those of the last top-level node, and of
+         *        a list or table before it (which may still absorb the last node).
+         */
+        int tailBlockCount = 0;
+        /** @brief Character offset where the nodes of those blocks start (0 when none). */
+        int tailOffset = 0;
+        /** @brief Character offset where the last top-level node starts. */
         int lastNodeOffset = 0;
         /** @brief The last top-level node is a fenced code block without its closing fence. */
         bool lastIsOpenFence = false;

@@ -155,7 +155,7 @@ void MessageRenderModel::apply(const QString &text)
     }
     QVector<RenderBlock> blocks = m_blocks.mid(0, m_finishedCount);
     blocks += result.blocks;
-    const int nowFinished = result.blocks.size() - result.lastNodeBlockCount;
+    const int nowFinished = result.blocks.size() - result.tailBlockCount;
     const int finishedCode = codeObjectsIn(result.blocks, 0, nowFinished);
     for (int i = 0; i < finishedCode && i < collector.used.size(); ++i)
         RenderCache::insertCode(collector.used.at(i));
@@ -163,12 +163,13 @@ void MessageRenderModel::apply(const QString &text)
 
     const int firstChanged = m_finishedCount;
     m_finishedCount += nowFinished;
-    m_tailOffset += result.lastNodeOffset;
+    const int lastNodeOffset = m_tailOffset + result.lastNodeOffset;
+    m_tailOffset += result.tailOffset;
     m_text = text;
     setBlocks(std::move(blocks), firstChanged);
     m_openFence = false;
     if (result.lastIsOpenFence)
-        beginOpenFence(text);
+        beginOpenFence(text, lastNodeOffset);
     Q_EMIT updated();
 }
 
@@ -186,8 +187,9 @@ void MessageRenderModel::fullRender(const QString &text)
         MarkdownRenderer renderer(HighlightTheme::forDark(m_dark), std::ref(collector));
         const MarkdownRenderer::Result result = renderer.render(text);
         message.blocks = result.blocks;
-        message.finishedCount = result.blocks.size() - result.lastNodeBlockCount;
-        message.tailOffset = result.lastNodeOffset;
+        message.finishedCount = result.blocks.size() - result.tailBlockCount;
+        message.tailOffset = result.tailOffset;
+        message.lastNodeOffset = result.lastNodeOffset;
         message.openFence = result.lastIsOpenFence;
         message.hasDefinitions = result.hasDefinitions;
         const int finishedCode = codeObjectsIn(result.blocks, 0, message.finishedCount);
@@ -206,14 +208,14 @@ void MessageRenderModel::fullRender(const QString &text)
     setBlocks(message.blocks, 0);
     m_openFence = false;
     if (message.openFence)
-        beginOpenFence(text);
+        beginOpenFence(text, message.lastNodeOffset);
     Q_EMIT updated();
 }
 
-void MessageRenderModel::beginOpenFence(const QString &text)
+void MessageRenderModel::beginOpenFence(const QString &text, int fenceOffset)
 {
     // The opening line of the last block: indentation, fence character and length.
-    int pos = m_tailOffset;
+    int pos = fenceOffset;
     int indent = 0;
     while (pos < text.size() && text.at(pos) == QLatin1Char(' ')) {
         ++pos;

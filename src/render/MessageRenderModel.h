@@ -72,7 +72,7 @@ private:
     void apply(const QString &text);
     void fullRender(const QString &text);
     bool appendToOpenFence(const QString &text);
-    void beginOpenFence(const QString &text);
+    void beginOpenFence(const QString &text, int fenceOffset);
     void setBlocks(QVector<RenderBlock> blocks, int firstChanged);
 
     QString m_pending;

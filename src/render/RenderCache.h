@@ -21,6 +21,7 @@ struct Message
     QVector<RenderBlock> blocks;
     int finishedCount = 0;
     int tailOffset = 0;
+    int lastNodeOffset = 0;
     bool openFence = false;
     bool hasDefinitions = false;
 };

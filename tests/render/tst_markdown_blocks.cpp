@@ -118,8 +118,12 @@ private Q_SLOTS:
         QCOMPARE(r.blocks.at(4).language, QString());
         QVERIFY(r.blocks.at(5).html.contains(QStringLiteral("bgcolor=\"#BBDEFB\"")));
         QVERIFY(r.blocks.at(6).html.contains(QStringLiteral("Last")));
-        QCOMPARE(r.lastNodeBlockCount, 1);
-        QCOMPARE(r.lastNodeOffset, md.lastIndexOf(QStringLiteral("Last")));
+        QCOMPARE(r.tailBlockCount, 1);
+        QCOMPARE(r.tailOffset, md.lastIndexOf(QStringLiteral("Last")));
+        const MarkdownRenderer::Result afterList = render(QStringLiteral("Intro\n\n1. one\n\n2"));
+        QCOMPARE(afterList.tailBlockCount, 2); // "2" may still become an item of the list before it
+        QCOMPARE(afterList.tailOffset, 7);
+        QCOMPARE(afterList.lastNodeOffset, 15);
         QVERIFY(!r.lastIsOpenFence);
     }
 

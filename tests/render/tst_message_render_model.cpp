@@ -1,0 +1,233 @@
+#include "HighlightTheme.h"
+#include "MarkdownRenderer.h"
+#include "MessageRenderModel.h"
+#include "RenderCache.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+namespace {
+
+const char *const kDocument = R"(# Streaming reply
+
+Intro paragraph with **bold**, `inline code`, a link www.example.com and :smile:.
+It continues on a second line.
+
+Setext heading
+--------------
+
+1. First step:
+
+   ```bash
+   npm install
+   npm test
+   ```
+2. Second step
+   - nested item
+   - [x] done item
+
+| Name | Value |
+|------|------:|
+| a    | 1     |
+| b    | 2     |
+
+```python
+def main():
+	print("tab inside")
+
+if __name__ == "__main__":
+    main()
+```
+
+```
+SELECT id, name FROM users WHERE id = 1;
+SELECT COUNT(*) FROM orders;
+INSERT INTO t (a) VALUES (1);
+UPDATE t SET a = 2 WHERE a = 1;
+DELETE FROM t WHERE a = 2;
+CREATE TABLE x (id INTEGER PRIMARY KEY);
+ALTER TABLE x ADD COLUMN n VARCHAR(10);
+DROP TABLE x;
+SELECT 1;
+```
+
+> A quote with ~~strike~~
+continued lazily.
+
+Some trailing text with <b>html</b> & entities.
+
+~~~rust
+fn main() {
+    let mut v = vec![1];
+    println!("{:?}", v);
+}
+~~~
+Final words)";
+
+struct Snapshot
+{
+    QStringList kinds, html, raw, definition;
+    QList<QStringList> runs;
+};
+
+Snapshot snapshot(const QVector<RenderBlock> &blocks)
+{
+    Snapshot s;
+    for (const RenderBlock &b : blocks) {
+        s.kinds << QString::number(b.kind);
+        s.html << b.html;
+        s.raw << (b.code ? b.code->rawSource() : QString());
+        s.definition << (b.code ? b.code->definitionName() : QString());
+        QStringList runs;
+        if (b.code) {
+            for (int i = 0; i < b.code->lineCount(); ++i) {
+                QString line;
+                for (const HighlightRun &r : b.code->lineRuns(i))
+                    line += QStringLiteral("%1+%2:%3 ").arg(r.start).arg(r.length).arg(r.classId);
+                runs << line;
+            }
+        }
+        s.runs << runs;
+    }
+    return s;
+}
+
+void compareSnapshots(const Snapshot &got, const Snapshot &want)
+{
+    QCOMPARE(got.kinds, want.kinds);
+    for (int i = 0; i < want.html.size(); ++i)
+        QCOMPARE(got.html.at(i), want.html.at(i));
+    QCOMPARE(got.raw, want.raw);
+    QCOMPARE(got.definition, want.definition);
+    QCOMPARE(got.runs, want.runs);
+}
+
+} // namespace
+
+class TestMessageRenderModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { RenderCache::clear(); }
+
+    void streamedEqualsWhole_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("maxChunk");
+        QTest::newRow("reply, small chunks") << QString::fromUtf8(kDocument) << 4;
+        QTest::newRow("reply, large chunks") << QString::fromUtf8(kDocument) << 40;
+        QTest::newRow("footnotes and references")
+            << QStringLiteral("See [the site][s] and a note[^1].\n\nMore text.\n\n[s]: http://example.com\n\n[^1]: The note.\n\nEnd.")
+            << 3;
+        QTest::newRow("open fence at the end") << QStringLiteral("Text\n\n```go\npackage main\nfunc main() {}\n") << 2;
+        QTest::newRow("indented fence") << QStringLiteral("  ```\n  a\n    b\n c\n  ```\nafter") << 1;
+        QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n\r\n```\r\nx\r\n```\r\n") << 2;
+    }
+    void streamedEqualsWhole()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, maxChunk);
+        MessageRenderModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        quint32 seed = 7;
+        int pos = 0;
+        while (pos < document.size()) {
+            seed = seed * 1103515245u + 12345u;
+            pos = std::min<int>(document.size(), pos + 1 + int((seed >> 16) % quint32(maxChunk)));
+            model.setContent(document.left(pos));
+            model.flush();
+        }
+        RenderCache::clear();
+        const MarkdownRenderer::Result whole = MarkdownRenderer(HighlightTheme::light()).render(document);
+        compareSnapshots(snapshot(model.blocks()), snapshot(whole.blocks));
+        QCOMPARE(model.rowCount(), whole.blocks.size());
+    }
+
+    void keepsFinishedBlocksAndRows()
+    {
+        MessageRenderModel model;
+        model.setContent(QStringLiteral("First paragraph.\n\nSecond"));
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.finishedCount(), 1);
+        const QString firstHtml = model.blocks().at(0).html;
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.setContent(QStringLiteral("First paragraph.\n\nSecond grows"));
+        model.flush();
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1); // only the last block changed
+        QVERIFY(model.blocks().at(0).html.isSharedWith(firstHtml));
+    }
+
+    void openFenceGrowsWithoutNewRows()
+    {
+        MessageRenderModel model;
+        model.setContent(QStringLiteral("```cpp\nint a;\n"));
+        QCOMPARE(model.rowCount(), 1);
+        auto *handle = qobject_cast<CodeBlockHandle *>(model.data(model.index(0), MessageRenderModel::CodeRole).value<QObject *>());
+        QVERIFY(handle);
+        QSignalSpy changed(handle, &CodeBlockHandle::changed);
+        QSignalSpy rows(&model, &QAbstractItemModel::dataChanged);
+        model.setContent(QStringLiteral("```cpp\nint a;\nint b;\n"));
+        model.flush();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toInt(), 1); // only the new line
+        QCOMPARE(rows.count(), 0);
+        QCOMPARE(handle->source(), QStringLiteral("int a;\nint b;\n"));
+        QCOMPARE(handle->definitionName(), QStringLiteral("C++"));
+    }
+
+    void editsRenderWhole()
+    {
+        MessageRenderModel model;
+        model.setContent(QStringLiteral("Hello **world**\n\n- a\n- b"));
+        model.setContent(QStringLiteral("Error: failed"));
+        model.flush();
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(model.blocks().at(0).html.contains(QStringLiteral("Error: failed")));
+        model.setContent(QString());
+        model.flush();
+        QCOMPARE(model.rowCount(), 0);
+    }
+
+    void updatesCoalescePerFrame()
+    {
+        MessageRenderModel model;
+        model.setContent(QStringLiteral("a"));
+        QSignalSpy updated(&model, &MessageRenderModel::updated);
+        for (int i = 0; i < 50; ++i)
+            model.setContent(model.content() + QStringLiteral(" word"));
+        QCOMPARE(updated.count(), 0); // nothing until the frame timer fires
+        QVERIFY(updated.wait(1000));
+        QTest::qWait(3 * MessageRenderModel::kFrameMs);
+        QCOMPARE(updated.count(), 1);
+        QVERIFY(model.blocks().at(0).html.contains(QStringLiteral("word word")));
+    }
+
+    void copyTextsOfAnchors()
+    {
+        MessageRenderModel model;
+        model.setContent(QStringLiteral("Use `a\tb` or `c`"));
+        QCOMPARE(model.copyText(0, QStringLiteral("zelvo-code:0")), QStringLiteral("a\tb"));
+        QCOMPARE(model.copyText(0, QStringLiteral("zelvo-code:1")), QStringLiteral("c"));
+        QCOMPARE(model.copyText(0, QStringLiteral("zelvo-code:2")), QString());
+        QCOMPARE(model.copyText(5, QStringLiteral("zelvo-code:0")), QString());
+        QCOMPARE(model.copyText(0, QStringLiteral("http://x")), QString());
+    }
+
+    void darkThemeChangesInlineCodeColours()
+    {
+        MessageRenderModel model;
+        model.setContent(QStringLiteral("`x`"));
+        QVERIFY(model.blocks().at(0).html.contains(QStringLiteral("#fafafa")));
+        model.setDarkTheme(true);
+        QVERIFY(model.blocks().at(0).html.contains(QStringLiteral("#282c34")));
+    }
+};
+
+QTEST_MAIN(TestMessageRenderModel)
+#include "tst_message_render_model.moc"
