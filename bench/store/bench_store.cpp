@@ -57,11 +57,16 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("preferences.sqlite"));
 
+    // "--append N" measures only the append at N messages (for valgrind --tool=callgrind
+    // --toggle-collect='ChatHistory::addMessageWithPromptChannel*', which counts instructions).
+    const QStringList args = QCoreApplication::arguments();
+    const int appendOnly = args.size() == 3 && args.at(1) == QLatin1String("--append") ? args.at(2).toInt() : 0;
+
     // (a) 50 prompts, 20,000 messages spread over their channels.
     constexpr int Prompts = 50;
     constexpr int Messages = 20000;
     QString selectedId;
-    {
+    if (!appendOnly) {
         PreferencesStore store(file);
         PromptList prompts;
         for (int p = 0; p < Prompts; ++p)
@@ -73,28 +78,30 @@ int main(int argc, char *argv[])
             store.setString(prompts.at(p)->id, conversation(Messages / Prompts));
         store.flush();
     }
-    std::vector<double> ready;
-    std::vector<double> firstScreen;
-    for (int run = 0; run < 9; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        PreferencesStore store(file);
-        ready.push_back(msSince(clock));
-        const PromptPtr selected = PromptStorage(store).getSelectedPrompt();
-        const ChatMessageList shown = ChatHistory(store).getMessagesForPromptChannel(selected->id);
-        firstScreen.push_back(msSince(clock));
-        if (selected->id != selectedId || shown.size() != Messages / Prompts)
-            return 1;
+    if (!appendOnly) {
+        std::vector<double> ready;
+        std::vector<double> firstScreen;
+        for (int run = 0; run < 9; ++run) {
+            QElapsedTimer clock;
+            clock.start();
+            PreferencesStore store(file);
+            ready.push_back(msSince(clock));
+            const PromptPtr selected = PromptStorage(store).getSelectedPrompt();
+            const ChatMessageList shown = ChatHistory(store).getMessagesForPromptChannel(selected->id);
+            firstScreen.push_back(msSince(clock));
+            if (selected->id != selectedId || shown.size() != Messages / Prompts)
+                return 1;
+        }
+        const qint64 bytes = QFileInfo(file).size();
+        std::printf("load %d prompts + %d messages (%.1f MB file): store ready median %.2f ms; "
+                    "with selected prompt and its channel decoded %.2f ms\n",
+                    Prompts, Messages, double(bytes) / 1e6, median(ready), median(firstScreen));
     }
-    const qint64 bytes = QFileInfo(file).size();
-    std::printf("load %d prompts + %d messages (%.1f MB file): store ready median %.2f ms; "
-                "with selected prompt and its channel decoded %.2f ms\n",
-                Prompts, Messages, double(bytes) / 1e6, median(ready), median(firstScreen));
 
     // (b) One exchange appended to a channel of N messages: time spent on the calling thread.
     PreferencesStore store(file);
     const QString channel = QStringLiteral("1800000000000");
-    const std::vector<int> sizes{100, 1000, 10000};
+    const std::vector<int> sizes = appendOnly ? std::vector<int>{appendOnly} : std::vector<int>{100, 1000, 10000};
     std::vector<double> medians;
     for (int n : sizes) {
         {
@@ -104,7 +111,7 @@ int main(int argc, char *argv[])
         }
         ChatHistory history(store);
         std::vector<double> samples;
-        for (int run = 0; run < 26; ++run) {
+        for (int run = 0; run < 62; ++run) {
             store.flush(); // exchanges are seconds apart: the previous one is on disk
             history.getLatestMessages(channel); // the send's context step comes first
             const ChatMessagePtr question = ChatMessage::create(QStringLiteral("user"), userText(run));
@@ -122,6 +129,7 @@ int main(int argc, char *argv[])
                     n, double(store.getString(channel)->size()) * 2 / 1e6, medians.back(),
                     *std::max_element(samples.begin(), samples.end()));
     }
-    std::printf("ratio 10000 vs 100 messages: %.2f\n", medians.back() / medians.front());
+    if (!appendOnly)
+        std::printf("ratio 10000 vs 100 messages: %.2f\n", medians.back() / medians.front());
     return 0;
 }

@@ -67,7 +67,7 @@ private Q_SLOTS:
         LogUtils::setSink({});
         if (present()) {
             KeychainCredentialStore keyring(m_service);
-            for (const QString &key : {PrefKeys::openaiApiKey, PrefKeys::tirmoKeyJson, PrefKeys::tirmoToken})
+            for (const QLatin1String key : {PrefKeys::openaiApiKey, PrefKeys::tirmoKeyJson, PrefKeys::tirmoToken})
                 keyring.remove(key);
         }
     }
