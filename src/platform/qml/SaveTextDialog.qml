@@ -1,0 +1,15 @@
+import QtQuick 2.15
+import QtQuick.Dialogs 1.3
+
+// Asks where to save a text file (the desktop's own dialog where there is one).
+FileDialog {
+    objectName: "saveTextDialog"
+    signal chosen(url file)
+
+    selectExisting: false
+    selectMultiple: false
+    defaultSuffix: "txt"
+    folder: shortcuts.documents
+    nameFilters: [qsTr("Text files (*.txt)"), qsTr("All files (*)")]
+    onAccepted: chosen(fileUrl)
+}
