@@ -1,3 +1,4 @@
+#include "ScriptedSpeechPlugin.h"
 #include "speech/QtTextToSpeechEngine.h"
 
 #include <QDir>
@@ -6,6 +7,8 @@
 #include <QSignalSpy>
 
 #include <optional>
+
+Q_IMPORT_PLUGIN(ScriptedSpeechPlugin)
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
@@ -22,6 +25,8 @@ private Q_SLOTS:
     void everyTextCompletesInOrder();
     void stopDropsQueueAndCompletes();
     void stopWhenIdleReportsNothing();
+    void engineStuckInSpeaking();
+    void engineFailing();
 };
 
 void TestTextToSpeech::choosesAnEngineWithoutBlocking()
@@ -150,6 +155,45 @@ void TestTextToSpeech::stopWhenIdleReportsNothing()
     engine.stop();
     QTest::qWait(100);
     QCOMPARE(completed.size(), 0);
+}
+
+void TestTextToSpeech::engineStuckInSpeaking()
+{
+    // An engine that never reports the end: the watchdog completes the text and the queue moves on.
+    ScriptedSpeechEngine::behaviour = ScriptedSpeechEngine::Stuck;
+    ScriptedSpeechEngine::said.clear();
+    QtTextToSpeechEngine engine({QStringLiteral("scripted")});
+    QSignalSpy completed(&engine, &TextToSpeechEngine::utteranceCompleted);
+    engine.speak(QStringLiteral("Hi."));
+    engine.speak(QStringLiteral("Next."));
+    QTRY_COMPARE(ScriptedSpeechEngine::said, QStringList{QStringLiteral("Hi.")});
+    QTest::qWait(1000);
+    QCOMPARE(completed.size(), 0); // a real utterance of that length may still be playing
+    const int limit = QtTextToSpeechEngine::watchdogMilliseconds(3);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, limit);
+    QCOMPARE(ScriptedSpeechEngine::said, (QStringList{QStringLiteral("Hi."), QStringLiteral("Next.")}));
+
+    // stop() on the stuck engine still ends the text at once.
+    const int stopsBefore = ScriptedSpeechEngine::stops;
+    engine.stop();
+    QVERIFY(ScriptedSpeechEngine::stops > stopsBefore);
+    QTRY_COMPARE(completed.size(), 2);
+    QVERIFY(!engine.isBusy());
+}
+
+void TestTextToSpeech::engineFailing()
+{
+    ScriptedSpeechEngine::behaviour = ScriptedSpeechEngine::Failing;
+    ScriptedSpeechEngine::said.clear();
+    QtTextToSpeechEngine engine({QStringLiteral("scripted")});
+    QSignalSpy completed(&engine, &TextToSpeechEngine::utteranceCompleted);
+    for (int i = 0; i < 3; ++i)
+        engine.speak(QStringLiteral("Text %1.").arg(i));
+    QTRY_COMPARE(completed.size(), 3);
+    QVERIFY(!engine.isBusy());
+    // Once broken, the engine is not asked again: texts end without waiting for a watchdog.
+    QCOMPARE(ScriptedSpeechEngine::said.size(), 1);
+    ScriptedSpeechEngine::behaviour = ScriptedSpeechEngine::Stuck;
 }
 
 QTEST_GUILESS_MAIN(TestTextToSpeech)
