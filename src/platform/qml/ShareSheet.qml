@@ -99,7 +99,7 @@ Drawer {
         Entry {
             id: saveEntry
             objectName: "shareSave"
-            glyph: "\u2B73"
+            glyph: "\u2913"
             text: sheet.saveTitle
             KeyNavigation.up: emailEntry
             onClicked: {
