@@ -20,9 +20,10 @@ QString HighlightedCode::expandTabs(QStringView text)
     return out;
 }
 
-int HighlightedCode::setSource(const QString &raw, bool closed)
+int HighlightedCode::setSource(const QString &raw, bool closed, bool partialLastLine)
 {
-    if (raw == m_raw && closed == m_closed)
+    partialLastLine = partialLastLine && !closed;
+    if (raw == m_raw && closed == m_closed && partialLastLine == m_partialLastLine)
         return m_lines.size();
 
     // Split into lines; a final line break ends the last line rather than starting an empty one.
@@ -31,30 +32,28 @@ int HighlightedCode::setSource(const QString &raw, bool closed)
         view.chop(1);
     QVector<QString> texts;
     int firstChanged = 0;
-    // Growing text (the streaming case): lines before the previous last one are unchanged.
     int from = 0;
-    if (!m_raw.isEmpty() && raw.startsWith(m_raw)) {
-        int keep = m_lines.size() - 1;
-        if (m_raw.endsWith(QLatin1Char('\n')))
-            keep = m_lines.size();
-        keep = std::max(0, keep);
-        int pos = 0;
-        for (int i = 0; i < keep; ++i) {
-            const int nl = raw.indexOf(QLatin1Char('\n'), pos);
-            pos = nl + 1;
-        }
+    // Growing text (the streaming case): every line before the previous last one is unchanged; the
+    // previous last line may have grown (a partial line delivered with a closing line break).
+    QStringView core(m_raw);
+    if (core.endsWith(QLatin1Char('\n')))
+        core.chop(1);
+    if (!m_raw.isEmpty() && raw.size() >= core.size() && QStringView(raw).startsWith(core)) {
+        const int keep = std::max(0, int(m_lines.size()) - 1);
         texts.reserve(keep + 8);
         for (int i = 0; i < keep; ++i)
             texts.append(m_lines.at(i).text);
-        from = pos;
+        from = keep < m_lineStarts.size() ? m_lineStarts.at(keep) : int(m_raw.size());
         firstChanged = keep;
     }
+    QVector<int> starts = from > 0 ? m_lineStarts.mid(0, firstChanged) : QVector<int>();
     if (!view.isEmpty() || !raw.isEmpty()) {
         int pos = from;
         while (pos <= view.size()) {
             int nl = view.indexOf(QLatin1Char('\n'), pos);
             if (nl < 0)
                 nl = view.size();
+            starts.append(pos);
             texts.append(expandTabs(view.mid(pos, nl - pos)));
             pos = nl + 1;
         }
@@ -66,18 +65,23 @@ int HighlightedCode::setSource(const QString &raw, bool closed)
             ++firstChanged;
     }
 
+    const bool grew = from > 0;
     m_raw = raw;
     m_closed = closed;
+    m_lineStarts = starts;
     m_lines.resize(texts.size());
-    m_maxColumns = 0;
-    for (int i = 0; i < texts.size(); ++i) {
+    if (!grew)
+        m_maxColumns = 0;
+    for (int i = grew ? firstChanged : 0; i < texts.size(); ++i) {
         if (i >= firstChanged)
             m_lines[i].text = texts.at(i);
         m_maxColumns = std::max(m_maxColumns, int(m_lines.at(i).text.size()));
     }
-    if (maybeDetect(closed))
+    const bool redetected = maybeDetect(closed);
+    if (redetected)
         firstChanged = 0;
-    highlightFrom(firstChanged);
+    highlightFrom(firstChanged, partialLastLine && !redetected);
+    m_partialLastLine = partialLastLine;
     ++m_revision;
     m_lastFirstChanged = firstChanged;
     return firstChanged;
@@ -101,15 +105,22 @@ bool HighlightedCode::maybeDetect(bool closed)
     return true;
 }
 
-void HighlightedCode::highlightFrom(int first)
+void HighlightedCode::highlightFrom(int first, bool partialLastLine)
 {
     KSyntaxHighlighting::State state = first > 0 ? m_lines.at(first - 1).endState : KSyntaxHighlighting::State();
+    const int last = m_lines.size() - 1;
     for (int i = first; i < m_lines.size(); ++i) {
         Line &line = m_lines[i];
+        if (i == last && partialLastLine && line.highlightedLength >= 0
+            && line.text.size() - line.highlightedLength < kPartialLineStep) {
+            // Runs made for the start of this line still apply to that start; the rest waits.
+            continue;
+        }
         line.runs.clear();
         if (m_definition.isValid())
             state = m_highlighter.highlight(line.text, state, &line.runs);
         line.endState = state;
+        line.highlightedLength = line.text.size();
     }
 }
 

@@ -26,9 +26,16 @@ public:
 
     /**
      * @brief Sets the block's whole raw text (tabs kept). @p closed: no more text will follow.
+     *
+     * @p partialLastLine: the last line is still being written. Its colours are then renewed only
+     * every kPartialLineStep characters (the new end is drawn plain until then), and in full once
+     * the line is complete: a streamed line is not highlighted again for every few characters.
      * @return index of the first line whose content or colours changed (lineCount() when none did).
      */
-    int setSource(const QString &raw, bool closed);
+    int setSource(const QString &raw, bool closed, bool partialLastLine = false);
+
+    /** @brief Growth of a partial last line after which its colours are renewed. */
+    static constexpr int kPartialLineStep = 32;
 
     const QString &rawSource() const { return m_raw; }
     const QString &languageName() const { return m_languageName; }
@@ -55,6 +62,14 @@ public:
     bool isShared() const { return m_shared; }
     void markShared() { m_shared = true; }
 
+    /** @brief Memo for a rendering of the current revision (e.g. rich text), keyed by the caller. */
+    QString memo(int key) const { return m_memoKey == key * 1000003 + m_revision ? m_memo : QString(); }
+    void setMemo(int key, const QString &value) const
+    {
+        m_memoKey = key * 1000003 + m_revision;
+        m_memo = value;
+    }
+
     /** @brief Raw text with each tab replaced by 8 spaces. */
     static QString expandTabs(QStringView text);
 
@@ -64,21 +79,26 @@ private:
         QString text;
         QVector<HighlightRun> runs;
         KSyntaxHighlighting::State endState;
+        int highlightedLength = -1; ///< length of the text the runs were made for; -1: none
     };
 
-    void highlightFrom(int first);
+    void highlightFrom(int first, bool partialLastLine);
     bool maybeDetect(bool closed);
 
     QString m_languageName;
     QString m_raw;
     bool m_closed = false;
+    bool m_partialLastLine = false;
     bool m_detectedEarly = false;
     bool m_detectedAtClose = false;
     KSyntaxHighlighting::Definition m_definition;
     LineHighlighter m_highlighter;
     QVector<Line> m_lines;
+    QVector<int> m_lineStarts; // offset of each line in m_raw
     int m_maxColumns = 0;
     int m_revision = 0;
     int m_lastFirstChanged = 0;
     bool m_shared = false;
+    mutable qint64 m_memoKey = -1;
+    mutable QString m_memo;
 };

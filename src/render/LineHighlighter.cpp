@@ -4,15 +4,25 @@
 
 #include <KSyntaxHighlighting/Theme>
 
+#include <QHash>
+
 using KSyntaxHighlighting::Theme;
 
 void LineHighlighter::setDefinition(const KSyntaxHighlighting::Definition &def)
 {
     AbstractHighlighter::setDefinition(def);
-    m_ownFormats.clear();
-    const auto formats = def.formats();
-    for (const auto &format : formats)
-        m_ownFormats.insert(format.id());
+    // Listing a definition's formats is costly: keep the answer per definition (GUI thread only).
+    static QHash<QString, QSet<quint16>> ownFormats;
+    const QString key = def.isValid() ? def.name() : QString();
+    auto it = ownFormats.find(key);
+    if (it == ownFormats.end()) {
+        QSet<quint16> ids;
+        const auto formats = def.formats();
+        for (const auto &format : formats)
+            ids.insert(format.id());
+        it = ownFormats.insert(key, ids);
+    }
+    m_ownFormats = it.value();
 }
 
 int LineHighlighter::classForStyle(int textStyle)

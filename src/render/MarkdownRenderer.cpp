@@ -127,10 +127,13 @@ public:
 
     std::shared_ptr<HighlightedCode> code(const QString &language, const QString &raw, bool closed)
     {
+        // An open block reaches the end of the input: its last line is unfinished without a line break.
+        const bool partial = !closed && m_text && !m_text->endsWith(QLatin1Char('\n'))
+                             && !m_text->endsWith(QLatin1Char('\r'));
         if (m_provider)
-            return m_provider(language, raw, closed);
+            return m_provider(language, raw, closed, partial);
         auto code = std::make_shared<HighlightedCode>(language);
-        code->setSource(raw, closed);
+        code->setSource(raw, closed, partial);
         return code;
     }
 
@@ -151,6 +154,19 @@ private:
         const int index = m_copyTexts.size();
         m_copyTexts.append(raw);
         const std::shared_ptr<HighlightedCode> hc = code(language, raw, closed);
+        // The markup depends on the block's revision, the theme, the kind and the anchor number.
+        const int memoKey = (index * 2 + (block ? 1 : 0)) * 2 + (m_theme.isDark() ? 1 : 0);
+        QString memo = hc->memo(memoKey);
+        if (memo.isEmpty()) {
+            memo = codeSpanMarkup(*hc, index, block);
+            hc->setMemo(memoKey, memo);
+        }
+        return memo;
+    }
+
+    QString codeSpanMarkup(const HighlightedCode &code, int index, bool block) const
+    {
+        const HighlightedCode *hc = &code;
         CodeStyle base;
         base.color = m_theme.textColor();
         QString inner;
@@ -395,9 +411,13 @@ MarkdownRenderer::MarkdownRenderer(const HighlightTheme &theme, CodeProvider pro
 MarkdownRenderer::Result MarkdownRenderer::render(const QString &markdown) const
 {
     Result result;
-    static const QRegularExpression definitionLine(QStringLiteral(R"(^ {0,3}\[[^\]\n]+\]:)"),
-                                                   QRegularExpression::MultilineOption);
-    result.hasDefinitions = markdown.contains(definitionLine);
+    // Link reference and footnote definitions: "[label]:" at the start of a line. The cheap check
+    // for "]:" keeps the pattern off ordinary text.
+    if (markdown.contains(QLatin1String("]:"))) {
+        static const QRegularExpression definitionLine(QStringLiteral(R"(^ {0,3}\[[^\]\n]+\]:)"),
+                                                       QRegularExpression::MultilineOption);
+        result.hasDefinitions = markdown.contains(definitionLine);
+    }
 
     const QByteArray utf8 = markdown.toUtf8();
     cmark_parser *parser = newParser();

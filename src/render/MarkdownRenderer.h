@@ -20,10 +20,12 @@ class MarkdownRenderer
 {
 public:
     /**
-     * @brief Supplies the highlighted code for a block: (language, raw text, closed) -> object.
-     *        Lets the caller reuse objects across updates; a fresh object is made when unset.
+     * @brief Supplies the highlighted code for a block: (language, raw text, closed, last line still
+     *        being written) -> object. Lets the caller reuse objects across updates; a fresh object
+     *        is made when unset.
      */
-    using CodeProvider = std::function<std::shared_ptr<HighlightedCode>(const QString &, const QString &, bool)>;
+    using CodeProvider =
+        std::function<std::shared_ptr<HighlightedCode>(const QString &, const QString &, bool, bool)>;
 
     /** @brief Result of rendering: blocks, plus where the last top-level block starts. */
     struct Result

@@ -20,7 +20,7 @@ struct CodeCollector
     QVector<std::shared_ptr<HighlightedCode>> pool;
     QVector<std::shared_ptr<HighlightedCode>> used;
 
-    std::shared_ptr<HighlightedCode> operator()(const QString &language, const QString &raw, bool closed)
+    std::shared_ptr<HighlightedCode> operator()(const QString &language, const QString &raw, bool closed, bool partial)
     {
         std::shared_ptr<HighlightedCode> code;
         const int index = used.size();
@@ -35,7 +35,7 @@ struct CodeCollector
         if (!code)
             code = std::make_shared<HighlightedCode>(language);
         if (!code->isShared())
-            code->setSource(raw, closed);
+            code->setSource(raw, closed, partial);
         used.append(code);
         return code;
     }
@@ -132,7 +132,7 @@ QString MessageRenderModel::copyText(int row, const QString &anchor) const
 void MessageRenderModel::apply(const QString &text)
 {
     m_sinceApply.start();
-    const bool growing = m_applied && !m_fullMode && !m_text.isEmpty() && text.startsWith(m_text);
+    const bool growing = m_applied && !m_fullMode && !m_text.isEmpty() && extendsShownText(text);
     if (!growing) {
         fullRender(text);
         return;
@@ -153,8 +153,6 @@ void MessageRenderModel::apply(const QString &text)
         fullRender(text);
         return;
     }
-    QVector<RenderBlock> blocks = m_blocks.mid(0, m_finishedCount);
-    blocks += result.blocks;
     const int nowFinished = result.blocks.size() - result.tailBlockCount;
     const int finishedCode = codeObjectsIn(result.blocks, 0, nowFinished);
     for (int i = 0; i < finishedCode && i < collector.used.size(); ++i)
@@ -166,15 +164,38 @@ void MessageRenderModel::apply(const QString &text)
     const int lastNodeOffset = m_tailOffset + result.lastNodeOffset;
     m_tailOffset += result.tailOffset;
     m_text = text;
-    setBlocks(std::move(blocks), firstChanged);
+    setBlocks(result.blocks, firstChanged);
     m_openFence = false;
     if (result.lastIsOpenFence)
         beginOpenFence(text, lastNodeOffset);
     Q_EMIT updated();
 }
 
+bool MessageRenderModel::extendsShownText(const QString &text)
+{
+    if (text.size() < m_text.size())
+        return false;
+    // The changing tail and the start are compared on every update. The whole shown text is compared
+    // again once the text has grown by a quarter since the last full comparison, so the cost stays
+    // linear in the reply length; texts only ever grow at the end or are replaced as a whole here.
+    const QStringView now(text), shown(m_text);
+    const int head = std::min(256, int(shown.size()));
+    if (now.left(head) != shown.left(head))
+        return false;
+    const int from = std::max(0, m_tailOffset - 64);
+    if (now.mid(from, shown.size() - from) != shown.mid(from))
+        return false;
+    if (text.size() - m_verifiedSize > std::max(4096, m_verifiedSize / 4)) {
+        if (!now.startsWith(shown))
+            return false;
+        m_verifiedSize = text.size();
+    }
+    return true;
+}
+
 void MessageRenderModel::fullRender(const QString &text)
 {
+    m_verifiedSize = text.size();
     RenderCache::Message message;
     QVector<std::shared_ptr<HighlightedCode>> used;
     if (RenderCache::findMessage(text, m_dark, &message)) {
@@ -293,26 +314,30 @@ bool MessageRenderModel::appendToOpenFence(const QString &text)
         block.code = fresh;
         m_tailCode = {fresh};
     }
-    block.code->setSource(raw, false);
+    block.code->setSource(raw, false, !text.endsWith(QLatin1Char('\n')));
     if (CodeBlockHandle *handle = m_handles.last())
         handle->setCode(block.code);
     return true;
 }
 
-void MessageRenderModel::setBlocks(QVector<RenderBlock> blocks, int firstChanged)
+void MessageRenderModel::setBlocks(const QVector<RenderBlock> &tail, int first)
 {
+    // Rows before `first` stay as they are; `tail` replaces the rest.
     const int oldCount = m_blocks.size();
-    const int newCount = blocks.size();
+    const int newCount = first + tail.size();
     const int overlap = std::min(oldCount, newCount);
+    auto blockAt = [&tail, first](int i) -> const RenderBlock & { return tail.at(i - first); };
     // Rows present before and after are updated in place, so their delegates survive.
-    for (int i = std::min(firstChanged, overlap); i < overlap; ++i) {
-        const bool same = m_blocks.at(i).sameContent(blocks.at(i));
-        const bool kindChanged = m_blocks.at(i).kind != blocks.at(i).kind;
-        m_blocks[i] = blocks.at(i);
-        if (blocks.at(i).kind == RenderBlock::Code) {
+    for (int i = first; i < overlap; ++i) {
+        const RenderBlock &incoming = blockAt(i);
+        const bool same = m_blocks.at(i).sameContent(incoming);
+        const bool kindChanged = m_blocks.at(i).kind != incoming.kind;
+        if (!same || m_blocks.at(i).copyTexts != incoming.copyTexts)
+            m_blocks[i] = incoming;
+        if (incoming.kind == RenderBlock::Code) {
             if (!m_handles.at(i))
                 m_handles[i] = new CodeBlockHandle(this);
-            m_handles.at(i)->setCode(blocks.at(i).code);
+            m_handles.at(i)->setCode(incoming.code);
         } else if (m_handles.at(i)) {
             m_handles.at(i)->deleteLater();
             m_handles[i] = nullptr;
@@ -333,11 +358,11 @@ void MessageRenderModel::setBlocks(QVector<RenderBlock> blocks, int firstChanged
     } else if (newCount > oldCount) {
         beginInsertRows({}, oldCount, newCount - 1);
         for (int i = oldCount; i < newCount; ++i) {
-            m_blocks.append(blocks.at(i));
+            m_blocks.append(blockAt(i));
             CodeBlockHandle *handle = nullptr;
-            if (blocks.at(i).kind == RenderBlock::Code) {
+            if (blockAt(i).kind == RenderBlock::Code) {
                 handle = new CodeBlockHandle(this);
-                handle->setCode(blocks.at(i).code);
+                handle->setCode(blockAt(i).code);
             }
             m_handles.append(handle);
         }

@@ -71,9 +71,10 @@ Q_SIGNALS:
 private:
     void apply(const QString &text);
     void fullRender(const QString &text);
+    bool extendsShownText(const QString &text);
     bool appendToOpenFence(const QString &text);
     void beginOpenFence(const QString &text, int fenceOffset);
-    void setBlocks(QVector<RenderBlock> blocks, int firstChanged);
+    void setBlocks(const QVector<RenderBlock> &tail, int first);
 
     QString m_pending;
     QString m_text; // the content the blocks show
@@ -84,6 +85,7 @@ private:
     int m_finishedCount = 0;
     int m_tailOffset = 0;
     bool m_fullMode = false;
+    int m_verifiedSize = 0; // the shown text was last compared in full at this length
     // The last block is a fenced code block still waiting for its closing fence.
     bool m_openFence = false;
     QChar m_fenceChar;

@@ -232,8 +232,14 @@ private Q_SLOTS:
         HighlightedCode whole(language);
         whole.setSource(source, true);
         HighlightedCode grown(language);
-        for (int n = 1; n <= source.size(); n += 3)
-            grown.setSource(source.left(n), false);
+        for (int n = 1; n <= source.size(); n += 3) {
+            // As a stream delivers it: every line ended, the last one possibly still being written.
+            QString part = source.left(n);
+            const bool partial = !part.endsWith(QLatin1Char('\n'));
+            if (partial)
+                part += QLatin1Char('\n');
+            grown.setSource(part, false, partial);
+        }
         grown.setSource(source, true);
         QCOMPARE(grown.definitionName(), whole.definitionName());
         QCOMPARE(grown.lineCount(), whole.lineCount());
