@@ -364,7 +364,7 @@ private Q_SLOTS:
         QTest::newRow("fixed length body cut short")
             << QList<QByteArray>{"data: " + delta(QStringLiteral("a")) + "\n\n"} << fixed << true << 0 << "a" << true;
         QTest::newRow("stall after the head, then dropped")
-            << QList<QByteArray>{} << chunked << true << 300 << "" << true;
+            << QList<QByteArray>{} << chunked << true << 600 << "" << true;
         QTest::newRow("invalid UTF-8 mid-stream")
             << QList<QByteArray>{"data: " + delta(QStringLiteral("a")) + "\n\n", "data: {\"x\":\"\xFF\"}\n\n",
                                  "data: " + delta(QStringLiteral("b")) + "\n\n"}
@@ -378,7 +378,8 @@ private Q_SLOTS:
                                  "data: {\"choices\":[{\"delta\":{\"content\":\"b\"},\"finish_reason\":\"length\"}]}\n\n"}
             << untilClose << false << 0 << "ab" << false;
         QTest::newRow("not an event stream at all")
-            << QList<QByteArray>{"<html>hello</html>"} << untilClose << false << 0 << "" << false;
+            << QList<QByteArray>{"<html>hello</html>"} << untilClose << false << 0 << "" << true;
+        QTest::newRow("empty body") << QList<QByteArray>{} << untilClose << false << 0 << "" << true;
     }
     void streamFaultsEndInOneOutcome()
     {
@@ -394,10 +395,11 @@ private Q_SLOTS:
         response.closeAbruptly = closeAbruptly;
         if (framing == int(ScriptedResponse::Framing::ContentLength) && closeAbruptly)
             response.header("Content-Length", "100000");
-        if (stallMs > 0)
+        if (stallMs > 0) {
             response.parts.append({QByteArray(), stallMs});
+            m_service->setConnectionTimeout(stallMs / 3); // shorter than the stall: it must not cut the reply
+        }
         m_server->enqueue(response);
-        m_service->setConnectionTimeout(100); // shorter than the stall: it must not cut the reply
 
         const Outcome outcome = awaitOutcome(plainRequest(true));
         QCOMPARE(outcome.deliveries, 1);

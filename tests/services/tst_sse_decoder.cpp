@@ -101,8 +101,13 @@ private Q_SLOTS:
             << "P:cut|S";
         QTest::newRow("nothing after [DONE] is decoded")
             << "data: [DONE]\n\ndata: " + delta("\"late\"") + "\n\n" << "S";
-        QTest::newRow("an unfinished last event is dropped at the body end")
-            << "data: " + delta("\"a\"") + "\n\ndata: " + delta("\"b\"") << "P:a|S";
+        QTest::newRow("a whole last event without its blank line counts")
+            << "data: " + delta("\"a\"") + "\n\ndata: " + delta("\"b\"") << "P:a|P:b|S";
+        QTest::newRow("[DONE] without its line end") << "data: " + delta("\"a\"") + "\n\ndata: [DONE]" << "P:a|S";
+        QTest::newRow("a body cut inside an event is an error")
+            << "data: " + delta("\"a\"") + "\n\ndata: {\"choices\":[{\"del" << "P:a|E:An error occurred: The reply ended in the middle of an event";
+        QTest::newRow("a body without any event is an error")
+            << QByteArray(": only a comment\n\n") << "E:An error occurred: The reply ended before any event arrived";
         QTest::newRow("error member ends the reply with one error")
             << "data: " + delta("\"a\"") + "\n\ndata: {\"error\":{\"message\":\"Rate limit reached\",\"code\":429}}\n\ndata: "
                    + delta("\"b\"") + "\n\n"
@@ -115,7 +120,7 @@ private Q_SLOTS:
         QTest::newRow("byte order mark at the start") << "\xEF\xBB\xBF" "data: " + delta("\"b\"") + "\n\n" << "P:b|S";
         QTest::newRow("non-ASCII text") << "data: " + delta("\"Grüße 😀 你好\"") + "\n\n"
                                         << QString::fromUtf8("P:Grüße 😀 你好|S");
-        QTest::newRow("empty body") << QByteArray() << "S";
+        QTest::newRow("empty body") << QByteArray() << "E:An error occurred: The reply ended before any event arrived";
     }
     void decodesEvents()
     {

@@ -99,7 +99,22 @@ QByteArray HttpExchange::rawHeader(const QByteArray &name) const
 
 QByteArray HttpExchange::readAvailable()
 {
-    return m_reply ? m_reply->readAll() : QByteArray();
+    if (!m_reply)
+        return QByteArray();
+    const QByteArray bytes = m_reply->readAll();
+    m_bytesRead += bytes.size();
+    return bytes;
+}
+
+// QNetworkReply may report a connection closed inside a body as its normal end; a body shorter
+// than its Content-Length is caught here.
+bool HttpExchange::bodyCutShort() const
+{
+    if (!m_reply || !m_reply->hasRawHeader("Content-Length") || m_reply->hasRawHeader("Content-Encoding"))
+        return false;
+    bool ok = false;
+    const qint64 length = m_reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    return ok && m_bytesRead + m_reply->bytesAvailable() < length;
 }
 
 void HttpExchange::connectionReady()
@@ -147,8 +162,10 @@ void HttpExchange::onFinished()
     const QNetworkReply::NetworkError error = m_reply->error();
     if (!m_timeoutMessage.isEmpty())
         Q_EMIT failed(m_timeoutMessage);
-    else if (error == QNetworkReply::NoError || (m_headSeen && isStatusError(error)))
+    else if ((error == QNetworkReply::NoError || (m_headSeen && isStatusError(error))) && !bodyCutShort())
         Q_EMIT completed();
+    else if (error == QNetworkReply::NoError || isStatusError(error))
+        Q_EMIT failed(QStringLiteral("The connection closed before the whole reply arrived"));
     else
         Q_EMIT failed(m_reply->errorString());
     release();

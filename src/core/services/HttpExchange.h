@@ -71,6 +71,7 @@ private:
     void onConnectTimeout();
     void onTotalTimeout();
     void release();
+    bool bodyCutShort() const;
 
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
@@ -78,6 +79,7 @@ private:
     QTimer *m_totalTimer = nullptr;
     QString m_timeoutMessage;
     Limits m_limits;
+    qint64 m_bytesRead = 0;
     bool m_headSeen = false;
     bool m_done = false;
 };

@@ -73,10 +73,30 @@ void SseDecoder::finish(QVector<ReplyChunk> &out)
     if (m_closed)
         return;
     if (m_utf8.inCharacter()) {
-        closeWithError(QStringLiteral("The response ends inside a UTF-8 character"), out);
+        closeWithError(QStringLiteral("The reply ends inside a UTF-8 character"), out);
         return;
     }
-    // An event is complete only at its blank line: an unfinished one is dropped.
+    // A last line without its line end still counts; a last event without its blank line counts
+    // only when it is whole: a body cut inside an event is a broken reply, not a finished one.
+    if (!m_line.empty()) {
+        processLine(out);
+        if (m_closed)
+            return;
+    }
+    if (m_hasData) {
+        const QByteArray json = QByteArray::fromRawData(m_data.data(), int(m_data.size()));
+        if (!isDoneMarker(m_data) && !QJsonDocument::fromJson(json).isObject()) {
+            closeWithError(QStringLiteral("The reply ended in the middle of an event"), out);
+            return;
+        }
+        dispatchEvent(out);
+        if (m_closed)
+            return;
+    }
+    if (m_events == 0) {
+        closeWithError(QStringLiteral("The reply ended before any event arrived"), out);
+        return;
+    }
     closeWithStop(out);
 }
 

@@ -41,8 +41,10 @@ public:
     }
 
     /**
-     * @brief The body ended. Closes the reply with a stop marker unless it is closed already; an
-     *        unfinished event is dropped. A UTF-8 sequence cut off at the end is an error.
+     * @brief The body ended. Closes the reply with a stop marker unless it is closed already. A last
+     *        event without its blank line is decoded when it is whole; a body cut inside an event or
+     *        a UTF-8 character, or one without any event, ends with an error instead: the reply
+     *        did not arrive completely.
      */
     void finish(QVector<ReplyChunk> &out);
     QVector<ReplyChunk> finish()
