@@ -1,8 +1,36 @@
 #include "UiModule.h"
 
+#include "AppServices.h"
+#include "LocalizationBridge.h"
+#include "chat/ChatMessageListModel.h"
+#include "chat/ChatScreenState.h"
+#include "prompts/PromptListState.h"
+#include "settings/SettingsModule.h"
+
+#include <QQmlEngine>
 #include <QtGlobal>
+
+static void initUiResources()
+{
+    Q_INIT_RESOURCE(qml);
+    Q_INIT_RESOURCE(icons);
+}
 
 void registerZelvoQmlTypes()
 {
-    Q_INIT_RESOURCE(qml);
+    initUiResources();
+    registerSettingsQmlTypes();
+    const char *uri = "Zelvo.Ui";
+    qmlRegisterType<PromptListState>(uri, 1, 0, "PromptListState");
+    qmlRegisterUncreatableType<ChatScreenState>(uri, 1, 0, "ChatScreenState",
+                                                QStringLiteral("made by AppServices.createChatScreenState"));
+    qmlRegisterUncreatableType<ChatMessageListModel>(uri, 1, 0, "ChatMessageListModel",
+                                                     QStringLiteral("owned by ChatScreenState"));
+    qmlRegisterSingletonType<AppServices>(uri, 1, 0, "AppServices", [](QQmlEngine *, QJSEngine *) -> QObject * {
+        return new AppServices;
+    });
+    qmlRegisterSingletonType<LocalizationBridge>(uri, 1, 0, "Localization",
+                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                     return new LocalizationBridge;
+                                                 });
 }

@@ -1,0 +1,65 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import Zelvo.Platform 1.0
+import "common"
+
+// The application root: one window, light Material theme, the home screen as the only route.
+ApplicationWindow {
+    id: window
+    objectName: "mainWindow"
+    title: "Zelvo"
+    width: 1100
+    height: 720
+    // Room for the 270-px prompt panel beside a usable chat column.
+    minimumWidth: 720
+    minimumHeight: 480
+    visible: true
+
+    Material.theme: Material.Light
+    Material.primary: Material.Purple
+    Material.accent: Theme.accent
+    // One family name, as the theme asks; Qt reads the commas as a fallback list.
+    font.family: "Noto Sans, Arial, sans-serif"
+
+    /** @brief A one-line notice at the bottom of the window for one second. */
+    function showToast(text) {
+        notices.show(text, Theme.toastDuration, "", null)
+    }
+    /** @brief A notice with an action button (e.g. Retry), shown for the longer default time. */
+    function showActionNotice(text, actionText, action, duration) {
+        notices.show(text, duration || Theme.actionNoticeDuration, actionText, action)
+    }
+    /** @brief A notice shown for @p duration milliseconds. */
+    function showNotice(text, duration) {
+        notices.show(text, duration, "", null)
+    }
+    /** @brief Pushes a page on top of the home screen. */
+    function pushPage(component, properties) {
+        return stack.push(component, properties || {})
+    }
+
+    /** @brief Removes @p page (and anything above it) from the stack. */
+    function popPage(page) {
+        if (page && page.StackView.index > 0)
+            stack.pop(stack.get(page.StackView.index - 1))
+    }
+
+    StackView {
+        id: stack
+        objectName: "stackView"
+        anchors.fill: parent
+        initialItem: "qrc:/qml/home/ChatScreenWithPrompt.qml"
+    }
+
+    NoticeBar {
+        id: notices
+    }
+
+    // The desktop's share sheet: opens when a message is shared.
+    ShareSheet {
+        objectName: "appShareSheet"
+        accent: Theme.accent
+        onNotice: window.showToast(message)
+    }
+}

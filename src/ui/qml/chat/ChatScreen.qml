@@ -1,0 +1,385 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+import Zelvo.Ui 1.0
+import "qrc:/qml/message"
+import "../common"
+
+// The chat of the selected prompt: the bar, the message list and the input row. Every behaviour
+// lives in the ChatScreenState; this view binds to it and reports the user's actions.
+Page {
+    id: screen
+    objectName: "chatScreen"
+
+    /** @brief The state behind this screen, created with the screen. */
+    readonly property ChatScreenState controller: AppServices.createChatScreenState(screen)
+    /** @brief The message list view (for tests and the screenshot tool). */
+    readonly property alias messageList: list
+    /** @brief The input field. */
+    readonly property alias inputField: input
+
+    /** @brief Shows the channel of @p prompt ({id, …}) as the panel reports it. */
+    function switchToPromptChannel(prompt) {
+        controller.switchToPromptChannelById(prompt.id)
+    }
+
+    function appWindow() {
+        return ApplicationWindow.window
+    }
+
+    Component.onCompleted: controller.start()
+
+    background: Rectangle { color: Theme.chatBackground }
+
+    header: ToolBar {
+        Material.background: Theme.barBackground
+        Material.elevation: 0
+        height: 56
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 8
+            spacing: 4
+            Label {
+                objectName: "chatTitle"
+                Layout.fillWidth: true
+                text: screen.controller.title
+                font.pixelSize: 18
+                font.weight: Font.Medium
+                color: Theme.promptText
+                elide: Text.ElideRight
+            }
+            ToolButton {
+                objectName: "settingsButton"
+                icon.source: Theme.icon("gear")
+                icon.color: Theme.promptText
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: Localization.text("settings")
+                onClicked: screen.controller.startSettingsScreen()
+            }
+            ToolButton {
+                objectName: "eraseButton"
+                icon.source: Theme.icon("bin")
+                icon.color: Theme.promptText
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: Localization.text("delete")
+                onClicked: screen.controller.deleteAllMessage()
+            }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Theme.divider
+        }
+    }
+
+    // A tap that no control takes removes the keyboard focus from the input field.
+    TapHandler {
+        onTapped: screen.forceActiveFocus()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ListView {
+            id: list
+            objectName: "messageList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: screen.controller.messages
+            spacing: 0
+            boundsBehavior: Flickable.StopAtBounds
+            cacheBuffer: 400
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: ChatMessageWidgetMarkdown {
+                objectName: "message" + index
+                width: ListView.view.width
+                role: model.role
+                content: model.content
+                onTapped: screen.controller.showMessageActions(index)
+                onNoticeRequested: screen.appWindow().showToast(text)
+            }
+
+            // Every change of the offset, the animation's steps included, updates the follow flag.
+            onContentYChanged: screen.controller.listScrolled(atYBeginning, atYEnd)
+
+            TapHandler {
+                onTapped: screen.forceActiveFocus()
+            }
+
+            NumberAnimation {
+                id: scrollAnimation
+                target: list
+                property: "contentY"
+                duration: 100
+                easing.type: Easing.OutSine
+                onFinished: {
+                    // Delegate heights are estimates until built: land exactly on the end.
+                    if (!list.atYEnd)
+                        list.positionViewAtEnd()
+                }
+            }
+
+            /** @brief Animates to the end of the list as measured now. */
+            function scrollToEnd() {
+                const end = Math.max(originY, originY + contentHeight - height)
+                if (Math.abs(contentY - end) < 0.5)
+                    return
+                scrollAnimation.stop()
+                scrollAnimation.from = contentY
+                scrollAnimation.to = end
+                scrollAnimation.start()
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            height: 1
+            color: Theme.divider
+        }
+
+        // The input row: field, send button, microphone (with speech only), busy indicator.
+        Pane {
+            objectName: "inputRow"
+            Layout.fillWidth: true
+            leftPadding: 25
+            rightPadding: 8
+            topPadding: 8
+            bottomPadding: 8
+            background: Rectangle { color: Theme.chatBackground }
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                ScrollView {
+                    id: inputScroller
+                    Layout.fillWidth: true
+                    // One line when empty, growing with the text up to 20 lines, scrolling beyond.
+                    Layout.preferredHeight: Math.min(input.implicitHeight,
+                                                     20 * inputMetrics.lineSpacing + input.topPadding + input.bottomPadding)
+                    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                    clip: true
+                    background: Rectangle {
+                        radius: 15
+                        color: Qt.rgba(1, 1, 1, 0.6)
+                    }
+
+                    TextArea {
+                        id: input
+                        objectName: "inputField"
+                        placeholderText: Localization.text("type_a_message")
+                        font.pixelSize: 14
+                        wrapMode: TextArea.Wrap
+                        selectByMouse: true
+                        textFormat: TextEdit.PlainText
+                        leftPadding: 10
+                        rightPadding: 10
+                        topPadding: 5
+                        bottomPadding: 5
+                        background: null
+
+                        FontMetrics {
+                            id: inputMetrics
+                            font: input.font
+                        }
+
+                        Component.onCompleted: text = screen.controller.inputText
+                        onTextChanged: {
+                            if (screen.controller.inputText !== text)
+                                screen.controller.inputText = text
+                        }
+                        Connections {
+                            target: screen.controller
+                            function onInputTextChanged() {
+                                if (input.text !== screen.controller.inputText)
+                                    input.text = screen.controller.inputText
+                            }
+                        }
+
+                        // The main Enter key (not the keypad's): Shift+Enter adds one line break,
+                        // Enter sends when the state accepts it; otherwise the field inserts its own
+                        // line break. Auto-repeat never sends or adds more.
+                        Keys.onPressed: {
+                            if (event.key !== Qt.Key_Return)
+                                return
+                            if (event.isAutoRepeat) {
+                                event.accepted = true
+                                return
+                            }
+                            if (event.modifiers & Qt.ShiftModifier) {
+                                event.accepted = true
+                                const end = input.selectionEnd
+                                screen.controller.inputText = input.text + "\n"
+                                input.cursorPosition = Math.min(end + 1, input.length)
+                                return
+                            }
+                            if (screen.controller.sendWithEnterKey())
+                                event.accepted = true
+                        }
+                    }
+                }
+
+                Item { width: 10; height: 1 }
+
+                ToolButton {
+                    objectName: "sendButton"
+                    icon.source: Theme.icon("send")
+                    icon.color: screen.controller.sending ? Theme.disabledIcon : Theme.accent
+                    onClicked: {
+                        if (!screen.controller.sending)
+                            screen.controller.send()
+                    }
+                }
+
+                ToolButton {
+                    objectName: "micButton"
+                    visible: screen.controller.speechAvailable
+                    icon.source: Theme.icon(screen.controller.listening ? "mic-off" : "mic")
+                    icon.color: Theme.accent
+                    onClicked: screen.controller._toggleListening()
+                }
+
+                Item {
+                    objectName: "busyBox"
+                    visible: screen.controller.sending
+                    Layout.preferredWidth: 20
+                    Layout.preferredHeight: 20
+                    Layout.leftMargin: 6
+                    Layout.rightMargin: 6
+                    BusyIndicator {
+                        objectName: "busyIndicator"
+                        anchors.centerIn: parent
+                        // Material's indicator draws its ring at a tenth of its size: 20 px gives a stroke of 2.
+                        width: 20
+                        height: 20
+                        padding: 0
+                        running: parent.visible
+                        Material.accent: Theme.accent
+                    }
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: screen.controller
+        function onToastRequested(text, durationMs) {
+            screen.appWindow().showNotice(text, durationMs)
+        }
+        function onFailureNoticeRequested(text, retryText, retryId, durationMs) {
+            const ctl = screen.controller
+            if (retryId > 0)
+                screen.appWindow().showActionNotice(text, retryText, function() { ctl.retry(retryId) }, durationMs)
+            else
+                screen.appWindow().showNotice(text, durationMs)
+        }
+        function onKeyDialogRequested(title, text, buttonText) {
+            keyDialog.title = title
+            keyDialog.text = text
+            keyDialog.buttonText = buttonText
+            keyDialog.open()
+        }
+        function onEraseConfirmationRequested(title, text, cancelText, deleteText) {
+            eraseDialog.title = title
+            eraseDialog.text = text
+            eraseDialog.cancelText = cancelText
+            eraseDialog.deleteText = deleteText
+            eraseDialog.open()
+        }
+        function onScrollToEndRequested() {
+            list.scrollToEnd()
+        }
+        function onMessageActionsRequested(row) {
+            actionSheet.row = row
+            actionSheet.open()
+        }
+        function onSettingsScreenRequested() {
+            screen.openSettings()
+        }
+    }
+
+    /** @brief Pushes the settings page; its saves re-run the chat's speech set-up. */
+    function openSettings() {
+        const win = screen.appWindow()
+        const page = win.pushPage("qrc:/qml/settings/SettingsScreen.qml", {})
+        if (!page)
+            return
+        const ctl = screen.controller
+        page.settingsChanged.connect(function() { ctl.handleSettingsChanged() })
+        page.noticeRequested.connect(function(text) { win.showToast(text) })
+        page.closeRequested.connect(function() { win.popPage(page) })
+        page.quitRequested.connect(function() { Qt.quit() })
+    }
+
+    Dialog {
+        id: keyDialog
+        objectName: "keyDialog"
+        property string text: ""
+        property string buttonText: ""
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(440, parent.width - 48)
+        modal: true
+        contentItem: Label {
+            text: keyDialog.text
+            wrapMode: Text.Wrap
+        }
+        footer: DialogFooter {
+            Button {
+                objectName: "keyDialogOk"
+                flat: true
+                text: keyDialog.buttonText
+                onClicked: {
+                    keyDialog.close()
+                    screen.controller.startSettingsScreen()
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: eraseDialog
+        objectName: "eraseDialog"
+        property string text: ""
+        property string cancelText: ""
+        property string deleteText: ""
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(440, parent.width - 48)
+        modal: true
+        contentItem: Label {
+            text: eraseDialog.text
+            wrapMode: Text.Wrap
+        }
+        footer: DialogFooter {
+            Button {
+                objectName: "eraseCancel"
+                flat: true
+                text: eraseDialog.cancelText
+                onClicked: eraseDialog.close()
+            }
+            Button {
+                objectName: "eraseConfirm"
+                flat: true
+                text: eraseDialog.deleteText
+                onClicked: {
+                    screen.controller.confirmDeleteAllMessage()
+                    eraseDialog.close()
+                }
+            }
+        }
+    }
+
+    MessageActionSheet {
+        id: actionSheet
+        controller: screen.controller
+    }
+}

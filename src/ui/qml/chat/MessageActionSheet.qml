@@ -1,0 +1,52 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Zelvo.Ui 1.0
+import "../common"
+
+// The five actions offered for every message. Each closes the sheet and starts its action; a tap
+// outside closes the sheet without doing anything.
+BottomSheet {
+    id: sheet
+    objectName: "messageActionSheet"
+
+    /** @brief The chat state that carries out the actions. */
+    property ChatScreenState controller: null
+    /** @brief Row of the message in the list. */
+    property int row: -1
+
+    function run(action) {
+        const target = row
+        choose(function() { action(target) })
+    }
+
+    SheetEntry {
+        objectName: "actionCopy"
+        icon.source: Theme.icon("copy")
+        text: Localization.text("copy")
+        onClicked: sheet.run(function(r) { sheet.controller.copyMessage(r) })
+    }
+    SheetEntry {
+        objectName: "actionShare"
+        icon.source: Theme.icon("share")
+        text: Localization.text("share")
+        onClicked: sheet.run(function(r) { sheet.controller.shareMessage(r) })
+    }
+    SheetEntry {
+        objectName: "actionTranslate"
+        icon.source: Theme.icon("translate")
+        text: Localization.text("translation")
+        onClicked: sheet.run(function(r) { sheet.controller.translateMessage(r) })
+    }
+    SheetEntry {
+        objectName: "actionRephrase"
+        icon.source: Theme.icon("book")
+        text: Localization.text("rephrase")
+        onClicked: sheet.run(function(r) { sheet.controller.rephraseMessage(r) })
+    }
+    SheetEntry {
+        objectName: "actionDelete"
+        icon.source: Theme.icon("minus")
+        text: Localization.text("delete")
+        onClicked: sheet.run(function(r) { sheet.controller.deleteMessage(r) })
+    }
+}

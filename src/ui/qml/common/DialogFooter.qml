@@ -1,0 +1,15 @@
+import QtQuick 2.15
+
+// The action row of a dialog: its buttons right-aligned, in the order they are declared.
+Item {
+    default property alias buttons: row.data
+    implicitHeight: 52
+    implicitWidth: row.implicitWidth + 16
+    Row {
+        id: row
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+    }
+}

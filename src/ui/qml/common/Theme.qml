@@ -1,0 +1,18 @@
+pragma Singleton
+import QtQuick 2.15
+
+// Colours, sizes and times shared by the screens.
+QtObject {
+    readonly property color accent: "#8B5FBF"
+    readonly property color chatBackground: "#F5F3F7"
+    readonly property color promptText: "#4A4A4A"
+    readonly property color promptSelected: "#D6C6E1"
+    readonly property color barBackground: "#FFFFFF"
+    readonly property color divider: "#E4DEEA"
+    readonly property color disabledIcon: "#9E9E9E"
+    readonly property int promptPanelWidth: 270
+    readonly property int toastDuration: 1000
+    readonly property int actionNoticeDuration: 4000
+    readonly property string iconRoot: "qrc:/icons/"
+    function icon(name) { return iconRoot + name + ".svg" }
+}

@@ -1,0 +1,332 @@
+#include "UiTestApp.h"
+
+#include "models/ChatHistory.h"
+#include "models/PromptStorage.h"
+#include "store/PrefKeys.h"
+
+#include <QElapsedTimer>
+#include <QQmlContext>
+#include <QQmlExpression>
+
+/** @brief The chat screen in the real window, driven with mouse and key events. */
+class TestUiChat : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<UiTestApp> m_app;
+
+    static void setKey(PreferencesStore &store) { store.setString(PrefKeys::openaiApiKey, fakeApiKey()); }
+
+    static void typeInto(UiTestApp &app, const QString &text, int cursor)
+    {
+        QQuickItem *input = app.item(QStringLiteral("inputField"));
+        QVERIFY(input);
+        input->forceActiveFocus();
+        QTRY_VERIFY(input->hasActiveFocus());
+        input->setProperty("text", text);
+        input->setProperty("cursorPosition", cursor);
+    }
+
+    /** @brief The shared window, idle, with an empty field, no notice and a fresh call log. */
+    UiTestApp &shared()
+    {
+        UiTestApp &app = *m_app;
+        QObject *bar = app.window->findChild<QObject *>(QStringLiteral("noticeBar"));
+        QMetaObject::invokeMethod(bar, "close");
+        app.store().setBool(PrefKeys::enableEnterKeyToSend, true);
+        // Whatever an earlier case left pending ends now.
+        for (const QPointer<PendingReply> &reply : qAsConst(app.service()->replies)) {
+            if (reply && !reply->isSettled()) {
+                app.service()->replyStream()->publish(ReplyChunk::stop(reply->requestId()));
+                reply->resolve(QString());
+            }
+        }
+        QTest::qWaitFor([&] { return !app.controller()->property("sending").toBool(); }, 2000);
+        QTest::qWait(20);
+        app.controller()->setProperty("inputText", QString());
+        app.service()->sent.clear();
+        app.service()->replies.clear();
+        return app;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_app = std::make_unique<UiTestApp>(UiTestApp::Service::Scripted, nullptr, setKey);
+        QVERIFY(m_app->waitReady());
+    }
+    void cleanupTestCase() { m_app.reset(); }
+
+    void enterKey_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<bool>("enterToSend");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("fieldAfter");
+        QTest::addColumn<int>("cursorAfter");
+
+        const int none = Qt::NoModifier;
+        const int shift = Qt::ShiftModifier;
+        const int keypad = Qt::KeypadModifier;
+        QTest::newRow("enter sends") << "hello" << 5 << true << int(Qt::Key_Return) << none << QStringList{"hello"} << "" << 0;
+        QTest::newRow("enter sends untrimmed") << " hi \n" << 5 << true << int(Qt::Key_Return) << none
+                                               << QStringList{" hi \n"} << "" << 0;
+        QTest::newRow("enter with blanks adds a line instead")
+            << "   " << 3 << true << int(Qt::Key_Return) << none << QStringList{} << "   \n" << 4;
+        QTest::newRow("enter-to-send off adds a line")
+            << "hello" << 5 << false << int(Qt::Key_Return) << none << QStringList{} << "hello\n" << 6;
+        QTest::newRow("shift enter at end") << "abc" << 3 << true << int(Qt::Key_Return) << shift << QStringList{}
+                                            << "abc\n" << 4;
+        QTest::newRow("shift enter after first letter")
+            << "abc" << 1 << true << int(Qt::Key_Return) << shift << QStringList{} << "abc\n" << 2;
+        QTest::newRow("keypad enter is not enter")
+            << "abc" << 3 << true << int(Qt::Key_Enter) << keypad << QStringList{} << "abc\n" << 4;
+    }
+
+    void enterKey()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(bool, enterToSend);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, fieldAfter);
+        QFETCH(int, cursorAfter);
+
+        UiTestApp &app = shared();
+        app.store().setBool(PrefKeys::enableEnterKeyToSend, enterToSend);
+        typeInto(app, text, cursor);
+        QQuickItem *input = app.item(QStringLiteral("inputField"));
+
+        QTest::keyClick(app.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::qWait(30); // past the second clearing
+        QCOMPARE(app.service()->sent, sent);
+        QCOMPARE(input->property("text").toString(), fieldAfter);
+        QCOMPARE(input->property("cursorPosition").toInt(), cursorAfter);
+        QCOMPARE(app.controller()->property("inputText").toString(), fieldAfter);
+    }
+
+    void heldEnterSendsOnceAndAddsOneLine()
+    {
+        UiTestApp &app = shared();
+        QQuickItem *input = app.item(QStringLiteral("inputField"));
+
+        auto press = [&](Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+            QKeyEvent event(QEvent::KeyPress, Qt::Key_Return, modifiers, QStringLiteral("\r"), autoRepeat);
+            QGuiApplication::sendEvent(app.window, &event);
+        };
+        auto release = [&](Qt::KeyboardModifiers modifiers) {
+            QKeyEvent event(QEvent::KeyRelease, Qt::Key_Return, modifiers, QStringLiteral("\r"));
+            QGuiApplication::sendEvent(app.window, &event);
+        };
+
+        typeInto(app, QStringLiteral("one"), 3);
+        press(Qt::ShiftModifier, false);
+        press(Qt::ShiftModifier, true);
+        press(Qt::ShiftModifier, true);
+        release(Qt::ShiftModifier);
+        QCOMPARE(input->property("text").toString(), QStringLiteral("one\n"));
+
+        typeInto(app, QStringLiteral("two"), 3);
+        press(Qt::NoModifier, false);
+        QTest::qWait(30);
+        typeInto(app, QStringLiteral("three"), 5);
+        press(Qt::NoModifier, true);
+        press(Qt::NoModifier, true);
+        release(Qt::NoModifier);
+        QCOMPARE(app.service()->sent, QStringList{QStringLiteral("two")});
+        QCOMPARE(input->property("text").toString(), QStringLiteral("three"));
+    }
+
+    void sendIsRefusedWhileAReplyIsPending()
+    {
+        UiTestApp &app = shared();
+        QQuickItem *send = app.item(QStringLiteral("sendButton"));
+        QQuickItem *busy = app.item(QStringLiteral("busyBox"));
+        QVERIFY(!busy->isVisible());
+        auto iconColor = [&] {
+            QQmlExpression expression(qmlContext(send), send, QStringLiteral("icon.color"));
+            return expression.evaluate().value<QColor>();
+        };
+        QCOMPARE(iconColor(), QColor(0x8B, 0x5F, 0xBF));
+
+        typeInto(app, QStringLiteral("first"), 5);
+        app.click(send);
+        QTRY_COMPARE(app.service()->sent, QStringList{QStringLiteral("first")});
+        QTest::qWait(30); // past the second clearing of the field
+        QTRY_VERIFY(busy->isVisible());
+        QCOMPARE(busy->width(), 20.0);
+        QCOMPARE(busy->height(), 20.0);
+        QVERIFY(app.controller()->property("sending").toBool());
+        QCOMPARE(iconColor(), QColor(0x9E, 0x9E, 0x9E));
+
+        typeInto(app, QStringLiteral("second"), 6);
+        app.click(send);
+        QTest::keyClick(app.window, Qt::Key_Return);
+        QTest::qWait(30);
+        QCOMPARE(app.service()->sent, QStringList{QStringLiteral("first")});
+        QVERIFY(app.item(QStringLiteral("inputField"))->property("text").toString().startsWith(QLatin1String("second")));
+
+        // The pending reply ends: sending works again.
+        app.service()->replyStream()->publish(ReplyChunk::piece(QStringLiteral("Hi"), app.service()->replies.last()->requestId()));
+        app.service()->replyStream()->publish(ReplyChunk::stop(app.service()->replies.last()->requestId()));
+        app.service()->replies.last()->resolve(QString());
+        QTRY_VERIFY(!busy->isVisible());
+        QVERIFY(!app.controller()->property("sending").toBool());
+        QCOMPARE(iconColor(), QColor(0x8B, 0x5F, 0xBF));
+    }
+
+    void noticeDisappearsAfterOneSecond()
+    {
+        UiTestApp &app = shared();
+        QMetaObject::invokeMethod(app.window, "showToast", Q_ARG(QVariant, QStringLiteral("Copied to clipboard")));
+        QObject *bar = app.window->findChild<QObject *>(QStringLiteral("noticeBar"));
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->property("visible").toBool());
+        QTest::qWait(800);
+        QVERIFY(bar->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->property("visible").toBool(), 700);
+    }
+
+    void failedSendOffersRetry()
+    {
+        UiTestApp &app = shared();
+        typeInto(app, QStringLiteral("question"), 8);
+        QTest::keyClick(app.window, Qt::Key_Return);
+        QTRY_COMPARE(app.service()->sent.size(), 1);
+        app.service()->replies.last()->reject(QStringLiteral("Failed to load response"));
+
+        QObject *bar = app.window->findChild<QObject *>(QStringLiteral("noticeBar"));
+        QTRY_VERIFY(bar->property("visible").toBool());
+        QCOMPARE(bar->property("text").toString(), QStringLiteral("Failed to send message\nFailed to load response"));
+        QCOMPARE(bar->property("actionText").toString(), QStringLiteral("Retry"));
+        // Longer than a one-line notice.
+        QTest::qWait(1300);
+        QVERIFY(bar->property("visible").toBool());
+
+        app.click(QStringLiteral("noticeAction"));
+        QTRY_COMPARE(app.service()->sent, (QStringList{QStringLiteral("question"), QStringLiteral("question")}));
+        QTRY_VERIFY(!bar->property("visible").toBool());
+    }
+
+    void microphoneOnlyWithSpeech_data()
+    {
+        QTest::addColumn<bool>("speech");
+        QTest::newRow("no recognizer") << false;
+        QTest::newRow("recognizer available") << true;
+    }
+
+    void microphoneOnlyWithSpeech()
+    {
+        QFETCH(bool, speech);
+        AvailableRecognizer recognizer;
+        UiTestApp app(UiTestApp::Service::Scripted, speech ? &recognizer : nullptr);
+        QVERIFY(app.waitReady());
+        QQuickItem *mic = app.item(QStringLiteral("micButton"));
+        QVERIFY(mic);
+        if (speech)
+            QTRY_VERIFY(mic->isVisible());
+        else {
+            QTest::qWait(100);
+            QVERIFY(!mic->isVisible());
+        }
+    }
+
+    void missingKeyDialogOpensSettings()
+    {
+        UiTestApp app;
+        QVERIFY(app.waitReady());
+        typeInto(app, QStringLiteral("hello"), 5);
+        app.click(QStringLiteral("sendButton"));
+        QObject *dialog = app.window->findChild<QObject *>(QStringLiteral("keyDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("OpenAI API key not set"));
+        QVERIFY(app.service()->sent.isEmpty());
+
+        QObject *stack = app.item(QStringLiteral("stackView"));
+        QCOMPARE(stack->property("depth").toInt(), 1);
+        app.click(QStringLiteral("keyDialogOk"));
+        QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    void erasingTheChannelAsksFirst()
+    {
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
+            const PromptPtr prompt = Prompt::create("Only", "x", "c", "42", true);
+            PromptStorage(store).savePrompts({prompt});
+            ChatHistory history(store);
+            history.addMessageWithPromptChannel(ChatMessage::create("user", "hello"), "42");
+            history.addMessageWithPromptChannel(ChatMessage::create("assistant", "hi"), "42");
+        });
+        QVERIFY(app.waitReady());
+        QObject *messages = app.controller()->property("messages").value<QObject *>();
+        QTRY_COMPARE(messages->property("count").toInt(), 2);
+
+        QObject *dialog = app.window->findChild<QObject *>(QStringLiteral("eraseDialog"));
+        app.click(QStringLiteral("eraseButton"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        app.click(QStringLiteral("eraseCancel"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(messages->property("count").toInt(), 2);
+
+        app.click(QStringLiteral("eraseButton"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        app.click(QStringLiteral("eraseConfirm"));
+        QTRY_COMPARE(messages->property("count").toInt(), 0);
+        QCOMPARE(app.store().getString("42").value_or(QString()), QStringLiteral("[]"));
+        QObject *bar = app.window->findChild<QObject *>(QStringLiteral("noticeBar"));
+        QTRY_COMPARE(bar->property("text").toString(),
+                     QStringLiteral("Conversation records erased, you may restart the App."));
+    }
+
+    void messageActionSheet()
+    {
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
+            PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
+            ChatHistory(store).addMessageWithPromptChannel(ChatMessage::create("user", "**bold** text"), "42");
+        });
+        QVERIFY(app.waitReady());
+        QObject *sheet = app.window->findChild<QObject *>(QStringLiteral("messageActionSheet"));
+        QVERIFY(sheet);
+        QTRY_VERIFY(app.item(QStringLiteral("message0")));
+
+        app.click(QStringLiteral("message0"));
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        const QStringList entries{"actionCopy", "actionShare", "actionTranslate", "actionRephrase", "actionDelete"};
+        const QStringList texts{"Copy", "Share", "Translation", "Rephrase", "Delete"};
+        double lastY = -1;
+        for (int i = 0; i < entries.size(); ++i) {
+            QQuickItem *entry = app.item(entries[i]);
+            QVERIFY2(entry, qPrintable(entries[i]));
+            QCOMPARE(entry->property("text").toString(), texts[i]);
+            const double y = entry->mapToScene(QPointF(0, 0)).y();
+            QVERIFY(y > lastY);
+            lastY = y;
+        }
+        // The sheet rises from the bottom edge.
+        QQuickItem *last = app.item(entries.last());
+        QVERIFY(last->mapToScene(QPointF(0, last->height())).y() > app.window->height() - 40);
+
+        // A tap outside closes the sheet and does nothing else.
+        QTest::mouseClick(app.window, Qt::LeftButton, Qt::NoModifier, QPoint(app.window->width() / 2, 20));
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QVERIFY(app.clipboard.text().isEmpty());
+
+        app.click(QStringLiteral("message0"));
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        app.click(QStringLiteral("actionCopy"));
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QCOMPARE(app.clipboard.text(), QStringLiteral("**bold** text"));
+        QObject *bar = app.window->findChild<QObject *>(QStringLiteral("noticeBar"));
+        QTRY_COMPARE(bar->property("text").toString(), QStringLiteral("Copied to clipboard"));
+    }
+};
+
+QTEST_MAIN(TestUiChat)
+#include "tst_ui_chat.moc"
