@@ -216,9 +216,7 @@ Page {
                             }
                             if (event.modifiers & Qt.ShiftModifier) {
                                 event.accepted = true
-                                const end = input.selectionEnd
-                                screen.controller.inputText = input.text + "\n"
-                                input.cursorPosition = Math.min(end + 1, input.length)
+                                input.cursorPosition = screen.controller.appendLineBreak(input.selectionEnd)
                                 return
                             }
                             if (screen.controller.sendWithEnterKey())
