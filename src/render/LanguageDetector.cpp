@@ -23,6 +23,7 @@ struct Candidate
 {
     QString definitionName;
     QVector<Marker> markers;
+    QRegularExpression anyMarker; // all markers in one pattern: most candidates are ruled out at once
     KSyntaxHighlighting::Definition definition;
 };
 
@@ -201,12 +202,17 @@ QVector<Candidate> &candidates()
             c.definition = SyntaxRepository::instance().definitionForName(c.definitionName);
             if (!c.definition.isValid())
                 continue;
+            QStringList alternatives;
             for (const auto &m : entry.second) {
                 QRegularExpression re(QString::fromLatin1(m.first), QRegularExpression::MultilineOption);
                 re.optimize();
-                if (re.isValid())
+                if (re.isValid()) {
                     c.markers.append({re, m.second});
+                    alternatives.append(QStringLiteral("(?:") + QString::fromLatin1(m.first) + QLatin1Char(')'));
+                }
             }
+            c.anyMarker = QRegularExpression(alternatives.join(QLatin1Char('|')), QRegularExpression::MultilineOption);
+            c.anyMarker.optimize();
             out.append(c);
         }
         return out;
@@ -216,6 +222,8 @@ QVector<Candidate> &candidates()
 
 double markerScore(const Candidate &c, const QString &sample)
 {
+    if (c.anyMarker.isValid() && !c.anyMarker.match(sample).hasMatch())
+        return 0;
     double score = 0;
     for (const Marker &m : c.markers) {
         int hits = 0;

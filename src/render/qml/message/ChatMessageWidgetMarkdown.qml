@@ -93,8 +93,8 @@ Item {
 
             Repeater {
                 model: blockModel
+                // The loader takes its item's size (a code block may be narrower than the column).
                 delegate: Loader {
-                    width: column.width
                     sourceComponent: model.kind === "code" ? codeComponent : textComponent
                     property var blockData: model
                     property int blockIndex: index
@@ -107,7 +107,7 @@ Item {
         id: textComponent
         TextEdit {
             objectName: "messageText"
-            width: parent ? parent.width : 0
+            width: column.width
             readOnly: true
             selectByMouse: true
             persistentSelection: false

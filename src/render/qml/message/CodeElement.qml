@@ -39,10 +39,13 @@ Item {
             dark: element.dark
             width: flick.contentWidth
             height: implicitHeight
-        }
-    }
 
-    TapHandler {
-        onTapped: element.copied(CodeElementBuilder.copyCode(element.block ? element.block.source : ""))
+            // Inside the flickable, so that a sideways drag over a long line still scrolls it.
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: element.copied(CodeElementBuilder.copyCode(element.block ? element.block.source : ""))
+            }
+        }
     }
 }

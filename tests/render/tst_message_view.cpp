@@ -1,0 +1,225 @@
+#include "Appearance.h"
+#include "RenderModule.h"
+#include "i18n/AppLocalizations.h"
+
+#include <QClipboard>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+
+// Loads the real message QML and drives it with mouse events.
+class TestMessageView : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QQuickView> m_view;
+
+    QQuickItem *show(const QString &role, const QString &content, int width = 700)
+    {
+        m_view = std::make_unique<QQuickView>();
+        m_view->setResizeMode(QQuickView::SizeViewToRootObject);
+        m_view->setSource(QUrl(QStringLiteral("qrc:/qml/message/ChatMessageWidgetMarkdown.qml")));
+        QQuickItem *root = m_view->rootObject();
+        if (!root)
+            return nullptr;
+        root->setWidth(width);
+        root->setProperty("role", role);
+        root->setProperty("content", content);
+        m_view->resize(width, std::max(50, int(root->implicitHeight())));
+        root->setHeight(root->implicitHeight());
+        m_view->show();
+        if (!QTest::qWaitForWindowExposed(m_view.get()))
+            return nullptr;
+        return root;
+    }
+
+    // Items made by Repeater and Loader are visual children only: walk the item tree.
+    static void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> *out)
+    {
+        if (item->objectName() == name)
+            out->append(item);
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            collect(child, name, out);
+    }
+
+    QList<QQuickItem *> findAll(QQuickItem *root, const char *name)
+    {
+        QList<QQuickItem *> out;
+        collect(root, QString::fromLatin1(name), &out);
+        return out;
+    }
+
+    QQuickItem *find(QQuickItem *root, const char *name)
+    {
+        const QList<QQuickItem *> all = findAll(root, name);
+        return all.isEmpty() ? nullptr : all.first();
+    }
+
+    static QPoint centreOf(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerRenderQmlTypes();
+        AppLocalizations::setCurrent(QLocale(QStringLiteral("en")));
+        Appearance::instance()->setOverrideScheme(QStringLiteral("light"));
+    }
+
+    void roleLook_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("person");
+        QTest::addColumn<QString>("fill");
+        QTest::newRow("user") << "user" << true << "#f5f3f7";
+        QTest::newRow("assistant") << "assistant" << false << "#e9e4ed";
+        QTest::newRow("error") << "error" << false << "#e9e4ed";
+        QTest::newRow("other") << "User" << false << "#e9e4ed";
+    }
+    void roleLook()
+    {
+        QFETCH(QString, role);
+        QFETCH(bool, person);
+        QFETCH(QString, fill);
+        QQuickItem *root = show(role, QStringLiteral("Hello"));
+        QVERIFY(root);
+        QQuickItem *icon = find(root, "roleIcon");
+        QQuickItem *bubble = find(root, "bubble");
+        QVERIFY(icon && bubble);
+        QCOMPARE(icon->property("person").toBool(), person);
+        QCOMPARE(icon->property("color").value<QColor>(), QColor(QStringLiteral("#8B5FBF")));
+        QCOMPARE(bubble->property("color").value<QColor>().name(), fill);
+        QCOMPARE(bubble->property("radius").toReal(), 4.0);
+        // Geometry: outer padding 12/6, 24-pixel icon, gap 8, bubble to the right edge.
+        QCOMPARE(icon->x(), 12.0);
+        QCOMPARE(icon->y(), 6.0);
+        QCOMPARE(bubble->x(), 12.0 + 24 + 8);
+        QCOMPARE(bubble->y(), 6.0);
+        QCOMPARE(bubble->x() + bubble->width(), root->width() - 12);
+        QCOMPARE(root->implicitHeight(), bubble->height() + 12);
+    }
+
+    void emptyContentIsPaddingOnly()
+    {
+        QQuickItem *root = show(QStringLiteral("assistant"), QString());
+        QVERIFY(root);
+        QCOMPARE(find(root, "bubble")->height(), 16.0);
+        QVERIFY(!find(root, "messageText"));
+    }
+
+    void tapsOpenActionsOnceDragSelects()
+    {
+        QQuickItem *root = show(QStringLiteral("assistant"),
+                                QStringLiteral("Some plain text that is long enough to drag across, with a link www.example.com"));
+        QVERIFY(root);
+        QSignalSpy tapped(root, SIGNAL(tapped()));
+        QQuickItem *text = find(root, "messageText");
+        QVERIFY(text);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, text->mapToScene(QPointF(20, 8)).toPoint());
+        QTRY_COMPARE(tapped.count(), 1);
+        // The bubble margin (its padding, outside the text).
+        QQuickItem *bubble = find(root, "bubble");
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, bubble->mapToScene(QPointF(4, 4)).toPoint());
+        QTRY_COMPARE(tapped.count(), 2);
+        // A drag selects text and is no tap.
+        const QPoint from = text->mapToScene(QPointF(5, 8)).toPoint();
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, from);
+        for (int x = 10; x <= 200; x += 10)
+            QTest::mouseMove(m_view.get(), from + QPoint(x, 0));
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, from + QPoint(200, 0));
+        QTest::qWait(50);
+        QCOMPARE(tapped.count(), 2);
+        QVERIFY(!text->property("selectedText").toString().isEmpty());
+    }
+
+    void codeTapCopiesRawTextAndNotifies()
+    {
+        const QString code = QStringLiteral("SELECT a,\tb\nFROM t;\n");
+        QQuickItem *root = show(QStringLiteral("assistant"), QStringLiteral("```SQL\n") + code + QStringLiteral("```\n\nafter"));
+        QVERIFY(root);
+        QSignalSpy notice(root, SIGNAL(noticeRequested(QString)));
+        QSignalSpy tapped(root, SIGNAL(tapped()));
+        QQuickItem *element = find(root, "codeElement");
+        QVERIFY(element);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(element));
+        QTRY_COMPARE(notice.count(), 1);
+        QCOMPARE(notice.at(0).at(0).toString(), QStringLiteral("Code copied to clipboard"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), code); // the tab and the final line break kept
+        QCOMPARE(tapped.count(), 0);
+        auto *view = find(root, "highlightView");
+        QVERIFY(view);
+        QCOMPARE(view->property("backgroundColor").value<QColor>(), QColor(QStringLiteral("#FAFAFA")));
+    }
+
+    void inlineCodeTapCopiesSpan()
+    {
+        QQuickItem *root = show(QStringLiteral("user"), QStringLiteral("`npm\ttest`"));
+        QVERIFY(root);
+        QSignalSpy notice(root, SIGNAL(noticeRequested(QString)));
+        QQuickItem *text = find(root, "messageText");
+        QVERIFY(text);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, text->mapToScene(QPointF(15, text->height() / 2)).toPoint());
+        QTRY_COMPARE(notice.count(), 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("npm\ttest"));
+    }
+
+    void widthRule()
+    {
+        QQuickItem *root = show(QStringLiteral("assistant"),
+                                QStringLiteral("```nosuchlanguage\nx\n```\n\n```\ny = 1\n```\n"), 800);
+        QVERIFY(root);
+        const QList<QQuickItem *> elements = findAll(root, "codeElement");
+        QCOMPARE(elements.size(), 2);
+        QQuickItem *column = find(root, "blockColumn");
+        // Named (even unknown) language: as wide as the window allows inside the bubble.
+        QCOMPARE(elements.at(0)->width(), column->width());
+        // No language: sized to its text.
+        QQuickItem *view = find(elements.at(1), "highlightView");
+        QCOMPARE(elements.at(1)->width(), view->implicitWidth());
+        QVERIFY(elements.at(1)->width() < column->width() / 2);
+    }
+
+    void darkAppearanceUsesDarkTable()
+    {
+        Appearance::instance()->setOverrideScheme(QStringLiteral("dark"));
+        QQuickItem *root = show(QStringLiteral("user"), QStringLiteral("```py\nx = 1\n```"));
+        QVERIFY(root);
+        auto *view = find(root, "highlightView");
+        QVERIFY(view);
+        QCOMPARE(view->property("dark").toBool(), true);
+        QCOMPARE(view->property("backgroundColor").value<QColor>(), QColor(QStringLiteral("#282C34")));
+        Appearance::instance()->setOverrideScheme(QStringLiteral("light"));
+        QCOMPARE(view->property("dark").toBool(), false);
+    }
+
+    void portalSchemeDecides()
+    {
+        Appearance::instance()->setOverrideScheme(QString());
+        Appearance::instance()->setPortalScheme(1);
+        QVERIFY(Appearance::instance()->isDark());
+        Appearance::instance()->setPortalScheme(2);
+        QVERIFY(!Appearance::instance()->isDark());
+        Appearance::instance()->setOverrideScheme(QStringLiteral("light"));
+    }
+
+    void streamingKeepsDelegates()
+    {
+        QQuickItem *root = show(QStringLiteral("assistant"), QStringLiteral("Intro\n\n```cpp\nint a;\n"));
+        QVERIFY(root);
+        QQuickItem *element = find(root, "codeElement");
+        QVERIFY(element);
+        const qreal before = element->height();
+        root->setProperty("content", QStringLiteral("Intro\n\n```cpp\nint a;\nint b;\nint c;\n"));
+        QTRY_VERIFY(element->height() > before); // the same item grew
+        QCOMPARE(find(root, "codeElement"), element);
+    }
+};
+
+QTEST_MAIN(TestMessageView)
+#include "tst_message_view.moc"
