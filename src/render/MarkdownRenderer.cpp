@@ -202,28 +202,62 @@ private:
 
     bool nestedTooDeep() const { return m_depth > MarkdownRenderer::kMaxNesting; }
 
+    // Top-level nodes are separated by the view; nested ones by their own margin.
+    static int bottomMargin(cmark_node *node)
+    {
+        cmark_node *parent = cmark_node_parent(node);
+        return parent && cmark_node_get_type(parent) != CMARK_NODE_DOCUMENT ? 8 : 0;
+    }
+
+    static bool hasTaskItems(cmark_node *list)
+    {
+        int checked = 0;
+        for (cmark_node *item = cmark_node_first_child(list); item && checked < 1000; item = cmark_node_next(item), ++checked) {
+            if (isType(item, "tasklist"))
+                return true;
+        }
+        return false;
+    }
+
+    void flushMarker()
+    {
+        if (!m_pendingMarker.isEmpty()) {
+            m_html += m_pendingMarker;
+            m_pendingMarker.clear();
+        }
+    }
+
     void visit(cmark_node *node, bool entering)
     {
         const cmark_node_type type = cmark_node_get_type(node);
+        if (entering && (type & CMARK_NODE_TYPE_MASK) == CMARK_NODE_TYPE_INLINE)
+            flushMarker(); // a check box, bullet or footnote number goes before the item's first inline
         switch (type) {
         case CMARK_NODE_DOCUMENT:
             break;
         case CMARK_NODE_PARAGRAPH:
             if (tightParagraph(node)) {
-                if (!entering && cmark_node_next(node))
+                if (!entering && cmark_node_next(node) && cmark_node_get_type(cmark_node_next(node)) == CMARK_NODE_PARAGRAPH)
                     open(QStringLiteral("<br/>"));
                 break;
             }
-            open(entering ? QStringLiteral("<p style=\"margin-top:0; margin-bottom:8px\">") : QStringLiteral("</p>"));
+            if (entering && !m_pendingMarker.isEmpty()) {
+                open(QStringLiteral("<p style=\"margin-top:0; margin-bottom:%1px\">").arg(bottomMargin(node)));
+                flushMarker();
+                break;
+            }
+            open(entering ? QStringLiteral("<p style=\"margin-top:0; margin-bottom:%1px\">").arg(bottomMargin(node))
+                          : QStringLiteral("</p>"));
             break;
         case CMARK_NODE_HEADING:
             if (entering) {
                 static const int sizes[] = {24, 22, 16, 16, 16, 16};
                 static const int weights[] = {400, 400, 500, 400, 400, 400};
                 const int level = qBound(1, cmark_node_get_heading_level(node), 6);
-                open(QStringLiteral("<p style=\"margin-top:4px; margin-bottom:8px; font-size:%1px; font-weight:%2\">")
+                open(QStringLiteral("<p style=\"margin-top:4px; margin-bottom:%3px; font-size:%1px; font-weight:%2\">")
                          .arg(sizes[level - 1])
-                         .arg(weights[level - 1]));
+                         .arg(weights[level - 1])
+                         .arg(bottomMargin(node)));
             } else {
                 open(QStringLiteral("</p>"));
             }
@@ -241,11 +275,20 @@ private:
             m_depth += entering ? 1 : 0;
             if (!nestedTooDeep()) {
                 if (cmark_node_get_list_type(node) == CMARK_ORDERED_LIST) {
-                    open(entering ? QStringLiteral("<ol start=\"%1\" style=\"margin-top:0; margin-bottom:8px\">")
+                    open(entering ? QStringLiteral("<ol start=\"%1\" style=\"margin-top:0; margin-bottom:%2px\">")
                                         .arg(cmark_node_get_list_start(node))
+                                        .arg(bottomMargin(node))
                                   : QStringLiteral("</ol>"));
+                } else if (hasTaskItems(node)) {
+                    // The rich-text engine cannot hide list bullets: task lists are indented
+                    // paragraphs that start with a check box (or a bullet for plain items).
+                    open(entering ? QStringLiteral("<div style=\"margin-left:%1px; margin-bottom:%2px\">")
+                                        .arg(m_depth > 1 ? 24 : 16)
+                                        .arg(bottomMargin(node))
+                                  : QStringLiteral("</div>"));
                 } else {
-                    open(entering ? QStringLiteral("<ul style=\"margin-top:0; margin-bottom:8px\">") : QStringLiteral("</ul>"));
+                    open(entering ? QStringLiteral("<ul style=\"margin-top:0; margin-bottom:%1px\">").arg(bottomMargin(node))
+                                  : QStringLiteral("</ul>"));
                 }
             }
             m_depth -= entering ? 0 : 1;
@@ -256,15 +299,22 @@ private:
                     open(QStringLiteral("<br/>• "));
                 break;
             }
-            if (entering) {
-                if (isType(node, "tasklist")) {
-                    open(cmark_gfm_extensions_get_tasklist_item_checked(node) ? QStringLiteral("<li class=\"checked\">")
-                                                                              : QStringLiteral("<li class=\"unchecked\">"));
+            {
+                cmark_node *list = cmark_node_parent(node);
+                const bool taskList = list && cmark_node_get_list_type(list) == CMARK_BULLET_LIST && hasTaskItems(list);
+                if (!taskList) {
+                    open(entering ? QStringLiteral("<li>") : QStringLiteral("</li>"));
+                } else if (entering) {
+                    open(QStringLiteral("<p style=\"margin-top:0; margin-bottom:2px\">"));
+                    if (isType(node, "tasklist"))
+                        m_pendingMarker = cmark_gfm_extensions_get_tasklist_item_checked(node)
+                                              ? QStringLiteral("\u2611\u2002")
+                                              : QStringLiteral("\u2610\u2002");
+                    else
+                        m_pendingMarker = QStringLiteral("\u2022\u2002");
                 } else {
-                    open(QStringLiteral("<li>"));
+                    open(QStringLiteral("</p>"));
                 }
-            } else {
-                open(QStringLiteral("</li>"));
             }
             break;
         case CMARK_NODE_CODE_BLOCK: {
@@ -283,15 +333,12 @@ private:
             break;
         }
         case CMARK_NODE_THEMATIC_BREAK:
-            open(QStringLiteral("<hr/>"));
+            open(QStringLiteral("<hr/>")); // only nested ones: a top-level rule is a block of its own
             break;
         case CMARK_NODE_FOOTNOTE_DEFINITION:
-            if (entering) {
-                open(QStringLiteral("<p style=\"margin-top:0; margin-bottom:4px; font-size:12px\"><sup>%1</sup> ")
-                         .arg(escapeText(cmark_node_get_literal(node))));
-            } else {
-                open(QStringLiteral("</p>"));
-            }
+            // Definitions come in the order of their first reference, so their numbers count up.
+            if (entering)
+                m_pendingMarker = QStringLiteral("<sup>%1</sup>&#8201;").arg(++m_footnoteNumber);
             break;
         case CMARK_NODE_TEXT:
             m_html += EmojiShortcodes::replace(QString::fromUtf8(cmark_node_get_literal(node))).toHtmlEscaped();
@@ -328,7 +375,8 @@ private:
                       QStringLiteral("]</a>"));
             break;
         case CMARK_NODE_FOOTNOTE_REFERENCE:
-            m_html += QStringLiteral("<sup>%1</sup>").arg(escapeText(cmark_node_get_literal(node)));
+            if (entering)
+                m_html += QStringLiteral("<sup>%1</sup>").arg(escapeText(cmark_node_get_literal(node)));
             break;
         default:
             visitExtension(node, entering);
@@ -357,9 +405,11 @@ private:
                 m_alignments = cmark_gfm_extensions_get_table_alignments(node);
                 m_columns = cmark_gfm_extensions_get_table_columns(node);
                 open(QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
-                                    "style=\"border-color:#9E9E9E; border-style:solid; margin-bottom:8px\">"));
+                                    "style=\"border-color:#9E9E9E; border-style:solid\">"));
             } else {
-                open(QStringLiteral("</table>"));
+                // A paragraph of almost no height ends the text, instead of an empty line the
+                // rich-text engine would add after a closing table.
+                open(QStringLiteral("</table><p style=\"margin:0; font-size:1px\"></p>"));
                 m_alignments = nullptr;
             }
         } else if (isType(node, "table_row") || isType(node, "table_header")) {
@@ -391,6 +441,8 @@ private:
     const MarkdownRenderer::CodeProvider &m_provider;
     const QString *m_text = nullptr;
     const QVector<int> *m_starts = nullptr;
+    QString m_pendingMarker; // check box, bullet or footnote number waiting for the item's first text
+    int m_footnoteNumber = 0;
     QString m_html;
     QStringList m_copyTexts;
     int m_depth = 0;
@@ -448,7 +500,11 @@ MarkdownRenderer::Result MarkdownRenderer::render(const QString &markdown) const
     for (cmark_node *node = cmark_node_first_child(doc); node; node = cmark_node_next(node)) {
         if (node == tailFirst)
             tailFirstBlock = result.blocks.size();
-        if (cmark_node_get_type(node) == CMARK_NODE_CODE_BLOCK) {
+        if (cmark_node_get_type(node) == CMARK_NODE_THEMATIC_BREAK) {
+            RenderBlock rule;
+            rule.kind = RenderBlock::Rule;
+            result.blocks.append(rule);
+        } else if (cmark_node_get_type(node) == CMARK_NODE_CODE_BLOCK) {
             const QString info = QString::fromUtf8(cmark_node_get_fence_info(node));
             RenderBlock block;
             block.kind = RenderBlock::Code;
@@ -459,12 +515,13 @@ MarkdownRenderer::Result MarkdownRenderer::render(const QString &markdown) const
                 result.lastIsOpenFence = !closed;
             result.blocks.append(block);
         } else {
-            RenderBlock block = writer.renderNode(node);
             if (cmark_node_get_type(node) == CMARK_NODE_FOOTNOTE_DEFINITION && !footnoteRuleDone) {
-                block.html.prepend(QStringLiteral("<hr/>"));
+                RenderBlock rule;
+                rule.kind = RenderBlock::Rule;
+                result.blocks.append(rule);
                 footnoteRuleDone = true;
             }
-            result.blocks.append(block);
+            result.blocks.append(writer.renderNode(node));
         }
     }
     if (tailFirst) {

@@ -64,7 +64,9 @@ QVariant MessageRenderModel::data(const QModelIndex &index, int role) const
     const RenderBlock &block = m_blocks.at(index.row());
     switch (role) {
     case KindRole:
-        return block.kind == RenderBlock::Code ? QStringLiteral("code") : QStringLiteral("text");
+        return block.kind == RenderBlock::Code ? QStringLiteral("code")
+               : block.kind == RenderBlock::Rule ? QStringLiteral("rule")
+                                                  : QStringLiteral("text");
     case Qt::DisplayRole:
     case HtmlRole:
         return block.html;

@@ -29,7 +29,7 @@ class MessageRenderModel : public QAbstractListModel
 
 public:
     enum Roles {
-        KindRole = Qt::UserRole + 1, ///< "text" or "code"
+        KindRole = Qt::UserRole + 1, ///< "text", "code" or "rule"
         HtmlRole,                    ///< rich text of a text block
         LanguageRole,                ///< fence language of a code block ("" when none)
         CodeRole,                    ///< CodeBlockHandle of a code block

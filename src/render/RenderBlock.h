@@ -7,10 +7,10 @@
 
 #include <memory>
 
-/** @brief One block of a rendered message: rich text or a code block. */
+/** @brief One block of a rendered message: rich text, a code block or a horizontal rule. */
 struct RenderBlock
 {
-    enum Kind { RichText, Code };
+    enum Kind { RichText, Code, Rule };
 
     Kind kind = RichText;
     /** @brief RichText: Qt rich-text HTML. Anchors "zelvo-code:N" mark inline code (copy copyTexts[N]). */

@@ -108,8 +108,9 @@ private Q_SLOTS:
         QVERIFY(r.blocks.at(1).html.contains(QStringLiteral("<table")));
         QVERIFY2(r.blocks.at(1).html.contains(QStringLiteral("<th align=\"left\"")), qPrintable(r.blocks.at(1).html));
         QVERIFY(r.blocks.at(1).html.contains(QStringLiteral("<td align=\"right\">")));
-        QVERIFY(r.blocks.at(2).html.contains(QStringLiteral("<li class=\"checked\">")));
-        QVERIFY(r.blocks.at(2).html.contains(QStringLiteral("<li class=\"unchecked\">")));
+        QVERIFY(r.blocks.at(2).html.contains(QStringLiteral("\u2611\u2002done")));   // ticked box
+        QVERIFY(r.blocks.at(2).html.contains(QStringLiteral("\u2610\u2002open")));   // empty box
+        QVERIFY(!r.blocks.at(2).html.contains(QStringLiteral("<ul")));
         QCOMPARE(r.blocks.at(3).kind, RenderBlock::Code);
         QCOMPARE(r.blocks.at(3).language, QStringLiteral("SQL"));
         QCOMPARE(r.blocks.at(3).code->rawSource(), QStringLiteral("SELECT id FROM t;\n"));
@@ -161,7 +162,9 @@ private Q_SLOTS:
         QVERIFY(r.hasDefinitions);
         QVERIFY(r.blocks.first().html.contains(QStringLiteral("<sup>")));
         QVERIFY(r.blocks.last().html.contains(QStringLiteral("The note.")));
-        QVERIFY(r.blocks.last().html.contains(QStringLiteral("<hr/>")));
+        QVERIFY(r.blocks.last().html.contains(QStringLiteral("<sup>1</sup>")));
+        QCOMPARE(r.blocks.at(r.blocks.size() - 2).kind, RenderBlock::Rule); // separates the notes
+        QCOMPARE(r.blocks.first().html.count(QStringLiteral("<sup>")), 1);
     }
 
     void hostileInputStaysHarmless_data()

@@ -95,7 +95,8 @@ Item {
                 model: blockModel
                 // The loader takes its item's size (a code block may be narrower than the column).
                 delegate: Loader {
-                    sourceComponent: model.kind === "code" ? codeComponent : textComponent
+                    sourceComponent: model.kind === "code" ? codeComponent
+                                   : model.kind === "rule" ? ruleComponent : textComponent
                     property var blockData: model
                     property int blockIndex: index
                 }
@@ -128,6 +129,16 @@ Item {
                         root.tapped() // links are drawn as links; a tap on one opens nothing
                 }
             }
+        }
+    }
+
+    Component {
+        id: ruleComponent
+        Rectangle {
+            objectName: "rule"
+            width: column.width
+            height: 1
+            color: "#BDB5C6"
         }
     }
 
