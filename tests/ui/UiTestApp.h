@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -208,6 +209,7 @@ inline void UiTestApp::registerAll()
     if (done)
         return;
     done = true;
+    QQuickStyle::setStyle(QStringLiteral("Material"));
     static FakeClipboard sheetClipboard;
     static DesktopShareSheet sheetService(&sheetClipboard);
     registerPlatformQmlTypes(&sheetService);

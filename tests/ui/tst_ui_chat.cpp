@@ -41,7 +41,8 @@ class TestUiChat : public QObject
                 reply->resolve(QString());
             }
         }
-        QTest::qWaitFor([&] { return !app.controller()->property("sending").toBool(); }, 2000);
+        if (!QTest::qWaitFor([&] { return !app.controller()->property("sending").toBool(); }, 2000))
+            qWarning("a reply is still pending");
         QTest::qWait(20);
         app.controller()->setProperty("inputText", QString());
         app.service()->sent.clear();

@@ -39,6 +39,11 @@ ApplicationWindow {
         return stack.push(component, properties || {})
     }
 
+    /** @brief Builds the home screen anew, as at start (review tools). */
+    function restartHome() {
+        stack.clear()
+        stack.push("qrc:/qml/home/ChatScreenWithPrompt.qml")
+    }
     /** @brief Removes @p page (and anything above it) from the stack. */
     function popPage(page) {
         if (page && page.StackView.index > 0)

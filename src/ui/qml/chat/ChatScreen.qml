@@ -150,7 +150,7 @@ Page {
             objectName: "inputRow"
             Layout.fillWidth: true
             leftPadding: 25
-            rightPadding: 8
+            rightPadding: 12
             topPadding: 8
             bottomPadding: 8
             background: Rectangle { color: Theme.chatBackground }

@@ -1,9 +1,11 @@
 import QtQuick 2.15
+import QtQuick.Controls.Material 2.15
 
 // The action row of a dialog: its buttons right-aligned, in the order they are declared.
 Item {
     default property alias buttons: row.data
     implicitHeight: 52
+    Material.foreground: Theme.accent
     implicitWidth: row.implicitWidth + 16
     Row {
         id: row

@@ -27,8 +27,10 @@ Popup {
     modal: false
     focus: false
     closePolicy: Popup.NoAutoClose
-    width: Math.min(parent ? parent.width - 32 : 600, 640)
-    x: parent ? (parent.width - width) / 2 : 0
+    // Over the chat column when the window is wide enough, clear of the prompt panel's add button.
+    readonly property int _left: parent && parent.width - Theme.promptPanelWidth >= 400 ? Theme.promptPanelWidth : 0
+    width: parent ? Math.min(parent.width - _left - 32, 640) : 600
+    x: parent ? _left + (parent.width - _left - width) / 2 : 0
     y: parent ? parent.height - height - 16 : 0
     padding: 0
     Material.elevation: 6

@@ -81,6 +81,16 @@ Dialog {
                 wrapMode: TextArea.Wrap
                 selectByMouse: true
                 textFormat: TextEdit.PlainText
+                leftPadding: 12
+                rightPadding: 12
+                topPadding: 10
+                bottomPadding: 10
+                background: Rectangle {
+                    radius: 4
+                    color: "transparent"
+                    border.width: contentField.activeFocus ? 2 : 1
+                    border.color: contentField.activeFocus ? Theme.accent : "#BDBDBD"
+                }
                 // At least twenty lines tall; grows with its text.
                 height: Math.max(implicitHeight, 20 * fontMetrics.lineSpacing + topPadding + bottomPadding)
                 FontMetrics {

@@ -1,0 +1,250 @@
+// Renders every screen and dialog of the window with sample data to PNG files for review.
+//   ui_screenshots <output directory>
+// Run under xvfb-run (scripts/screenshots.sh): the offscreen platform drops Material backgrounds.
+
+#include "UiTestApp.h"
+
+#include "Appearance.h"
+#include "models/ChatHistory.h"
+#include "models/PromptStorage.h"
+#include "store/PrefKeys.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QQuickStyle>
+#include <QScreen>
+
+namespace {
+
+const char *const sampleReply = R"(Here is a small function that reads a file **line by line** and counts the words:
+
+```python
+from pathlib import Path
+
+def count_words(path: str) -> int:
+    """Return the number of words in a text file."""
+    total = 0
+    for line in Path(path).read_text(encoding="utf-8").splitlines():
+        total += len(line.split())  # blanks separate words
+    return total
+```
+
+| Input | Words |
+|---|---|
+| `hello world` | 2 |
+| empty file | 0 |
+
+- It reads the file once.
+- It works for *any* UTF-8 text.)";
+
+class Shooter
+{
+public:
+    Shooter(QQuickWindow *window, QString directory) : m_window(window), m_directory(std::move(directory)) {}
+
+    void shot(const QString &name, int settleMs = 500)
+    {
+        QTest::qWait(settleMs);
+        const QImage image = m_window->grabWindow();
+        const QString file = QDir(m_directory).filePath(name + QStringLiteral(".png"));
+        if (image.isNull() || !image.save(file))
+            qWarning("could not write %s", qPrintable(file));
+        else
+            qInfo("wrote %s (%dx%d)", qPrintable(file), image.width(), image.height());
+    }
+
+private:
+    QQuickWindow *m_window;
+    QString m_directory;
+};
+
+QQuickItem *item(QQuickWindow *window, const QString &name)
+{
+    QQuickItem *found = findItem(window->contentItem(), name);
+    if (!found)
+        qWarning("no item %s", qPrintable(name));
+    return found;
+}
+
+void click(QQuickWindow *window, const QString &name, Qt::MouseButton button = Qt::LeftButton)
+{
+    if (QQuickItem *target = item(window, name)) {
+        const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        QTest::mouseClick(window, button, Qt::NoModifier, at);
+    }
+}
+
+void closePopups(QQuickWindow *window)
+{
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::qWait(300);
+}
+
+void fillStore(PreferencesStore &store)
+{
+    store.setString(PrefKeys::openaiApiKey, fakeApiKey());
+    PromptStorage prompts(store);
+    const PromptList list{
+        Prompt::create(QStringLiteral("Python Mentor"),
+                       QStringLiteral("You are a patient Python mentor. Explain each step and keep examples short."),
+                       QStringLiteral("Default"), QStringLiteral("1700000000300"), true),
+        Prompt::create(QStringLiteral("World Class Engineer"), QStringLiteral("You are the world class software engineer."),
+                       QStringLiteral("Default"), QStringLiteral("1700000000200")),
+        Prompt::create(QStringLiteral("Translation Review Expert"),
+                       QStringLiteral("Play a role as word-class Mobile Strings Translations Reviewers \n 1. Review the "
+                                      "translations carefully as the NATIVE speaker."),
+                       QStringLiteral("Default"), QStringLiteral("1700000000100")),
+        Prompt::create(QStringLiteral("Default"), QStringLiteral("You are world-class personal assistant"),
+                       QStringLiteral("Default"), QStringLiteral("1700000000000")),
+    };
+    prompts.savePrompts(list);
+    ChatHistory history(store);
+    const QString channel = QStringLiteral("1700000000300");
+    history.addMessageWithPromptChannel(ChatMessage::create("user", "How do I count the words in a text file?"), channel);
+    history.addMessageWithPromptChannel(ChatMessage::create("assistant", QString::fromUtf8(sampleReply)), channel);
+    history.addMessageWithPromptChannel(ChatMessage::create("user", "Thanks! Does it handle empty lines?"), channel);
+    history.addMessageWithPromptChannel(
+        ChatMessage::create("assistant", "Yes: an empty line splits into no words, so it adds **0** to the total."),
+        channel);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Zelvo"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(out);
+
+    QTemporaryDir dir;
+    PreferencesStore store(dir.filePath(QStringLiteral("prefs.db")));
+    PreferencesStore::install(&store);
+    fillStore(store);
+
+    FakeClipboard clipboard;
+    FakeShareSheet shareSheet;
+    AvailableRecognizer recognizer;
+    QPointer<ScriptedChatService> service;
+    AppServices::Backends backends;
+    backends.chatServiceFactory = [&service](ReplyStream *stream) {
+        service = new ScriptedChatService(stream);
+        return service.data();
+    };
+    backends.speech = &recognizer;
+    backends.clipboard = &clipboard;
+    backends.shareSheet = &shareSheet;
+    AppServices::setBackends(backends);
+    UiTestApp::registerAll();
+    Appearance::instance()->setOverrideScheme(QStringLiteral("light"));
+
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/qml/MyApp.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    window->resize(1100, 720);
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("window not exposed");
+    Shooter shooter(window, out);
+
+    shooter.shot(QStringLiteral("01-home-starting"), 200);
+    if (!QTest::qWaitFor([&] { return findItem(window->contentItem(), QStringLiteral("promptPanel")) != nullptr; }, 3000))
+        qWarning("timed out waiting for the panel");
+    shooter.shot(QStringLiteral("02-home-chat"), 1200);
+
+    Appearance::instance()->setOverrideScheme(QStringLiteral("dark"));
+    shooter.shot(QStringLiteral("03-home-chat-code-dark"), 800);
+    Appearance::instance()->setOverrideScheme(QStringLiteral("light"));
+    QTest::qWait(300);
+
+    // Typing and sending: busy indicator and grey send icon.
+    QQuickItem *input = item(window, QStringLiteral("inputField"));
+    input->forceActiveFocus();
+    input->setProperty("text", QStringLiteral("Can you add type hints and a docstring test?\nAnd explain splitlines()."));
+    shooter.shot(QStringLiteral("04-chat-typing"));
+    click(window, QStringLiteral("sendButton"));
+    shooter.shot(QStringLiteral("05-chat-sending"), 700);
+    if (service && !service->replies.isEmpty()) {
+        PendingReply *reply = service->replies.last();
+        service->replyStream()->publish(ReplyChunk::piece(QStringLiteral("Sure. `splitlines()` cuts the text at every line break"), reply->requestId()));
+        shooter.shot(QStringLiteral("06-chat-streaming"), 700);
+        service->replyStream()->publish(ReplyChunk::stop(reply->requestId()));
+        reply->resolve(QString());
+        QTest::qWait(300);
+    }
+    // A failed request: the notice with its Retry button.
+    input->setProperty("text", QStringLiteral("And the tests?"));
+    click(window, QStringLiteral("sendButton"));
+    QTest::qWait(300);
+    if (service && !service->replies.isEmpty())
+        service->replies.last()->reject(QStringLiteral("Failed to load response"));
+    shooter.shot(QStringLiteral("07-notice-send-failed"), 700);
+    closePopups(window);
+    QTest::qWait(4200);
+
+    QMetaObject::invokeMethod(window, "showToast", Q_ARG(QVariant, QStringLiteral("Copied to clipboard")));
+    shooter.shot(QStringLiteral("08-notice"), 300);
+    QTest::qWait(1200);
+
+    // Message actions for the first reply.
+    // A tap on the message's first line (the code block below has its own copy action).
+    if (QQuickItem *message = item(window, QStringLiteral("message1")))
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          message->mapToScene(QPointF(message->width() / 2, 22)).toPoint());
+    shooter.shot(QStringLiteral("09-message-actions"), 700);
+    closePopups(window);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(window->width() / 2, 30));
+    QTest::qWait(500);
+
+    click(window, QStringLiteral("eraseButton"));
+    shooter.shot(QStringLiteral("10-erase-confirmation"), 600);
+    click(window, QStringLiteral("eraseCancel"));
+    QTest::qWait(500);
+
+    // Prompt panel: add dialog, row sheet, delete confirmation.
+    click(window, QStringLiteral("addPromptButton"));
+    shooter.shot(QStringLiteral("11-prompt-add-dialog"), 700);
+    click(window, QStringLiteral("promptCancel"));
+    QTest::qWait(500);
+    click(window, QStringLiteral("promptRow1"), Qt::RightButton);
+    shooter.shot(QStringLiteral("12-prompt-sheet"), 700);
+    click(window, QStringLiteral("promptSheetEdit"));
+    shooter.shot(QStringLiteral("13-prompt-edit-dialog"), 700);
+    click(window, QStringLiteral("promptCancel"));
+    QTest::qWait(500);
+    click(window, QStringLiteral("promptRow1"), Qt::RightButton);
+    QTest::qWait(500);
+    click(window, QStringLiteral("promptSheetDelete"));
+    shooter.shot(QStringLiteral("14-prompt-delete-confirmation"), 700);
+    click(window, QStringLiteral("deletePromptCancel"));
+    QTest::qWait(500);
+
+    // Another prompt's empty channel, then the missing-key dialog.
+    click(window, QStringLiteral("promptRow3"));
+    shooter.shot(QStringLiteral("15-empty-channel"), 700);
+    store.setString(PrefKeys::openaiApiKey, QString());
+    input->setProperty("text", QStringLiteral("Hello"));
+    click(window, QStringLiteral("sendButton"));
+    shooter.shot(QStringLiteral("16-missing-key-dialog"), 700);
+    closePopups(window);
+
+    // The smallest window.
+    window->resize(window->minimumWidth(), window->minimumHeight());
+    click(window, QStringLiteral("promptRow0"));
+    shooter.shot(QStringLiteral("17-minimum-size"), 900);
+
+    // A stored prompt list that cannot be read.
+    store.setString(PrefKeys::promptList, QStringLiteral("[{\"title\": 3}]"));
+    window->resize(1100, 720);
+    QMetaObject::invokeMethod(window, "restartHome");
+    if (!QTest::qWaitFor([&] { return findItem(window->contentItem(), QStringLiteral("promptError")) != nullptr; }, 3000))
+        qWarning("timed out waiting for the panel");
+    shooter.shot(QStringLiteral("18-prompts-unreadable"), 1500);
+
+    engine.clearComponentCache();
+    AppServices::setBackends({});
+    return 0;
+}
