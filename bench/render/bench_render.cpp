@@ -88,6 +88,24 @@ QString reply()
     return md.left(64 * 1024);
 }
 
+// A plausible 200-line Python module (functions, a class, loops, strings, comments).
+QString pythonModule(int lines)
+{
+    QString s = QStringLiteral("import os\nimport sys\nfrom pathlib import Path\n\n");
+    int n = 4, f = 0;
+    while (n < lines) {
+        s += QStringLiteral("def process_%1(items, limit=%1):\n    \"\"\"Process a batch of items.\"\"\"\n"
+                            "    total = 0\n    for item in items:\n        if item is None:\n            continue\n"
+                            "        total += len(str(item))  # count characters\n    print(f\"done {total}\")\n"
+                            "    return total\n\n").arg(f);
+        s += QStringLiteral("class Worker%1(object):\n    def __init__(self, name):\n        self.name = name\n\n"
+                            "    def run(self):\n        return process_%1([self.name, None, 42])\n\n").arg(f);
+        n += 17;
+        ++f;
+    }
+    return s.section(QLatin1Char('\n'), 0, lines - 1) + QLatin1Char('\n');
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -167,9 +185,7 @@ int main(int argc, char **argv)
                 naiveMean * chunks, naiveMean * chunks / fullMs);
 
     // ---- P4 ----
-    QString block200;
-    for (int i = 0; i < 200; ++i)
-        block200 += codeBlock(i % 2 ? 0 : 0, 1).replace(QStringLiteral("_0"), QStringLiteral("_%1").arg(i));
+    const QString block200 = pythonModule(200);
     std::vector<double> detectRuns, namedRuns;
     QString detected;
     for (int r = 0; r < 21; ++r) {
