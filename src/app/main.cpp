@@ -45,7 +45,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("zelvo"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    AppLocalizations::setCurrent(AppLocalizations::resolve(QLocale().uiLanguages()));
+    const QLocale uiLocale = AppLocalizations::resolve(QLocale().uiLanguages());
+    AppLocalizations::setCurrent(uiLocale);
+    // Right-to-left texts (Arabic) get a mirrored window, as their readers expect.
+    QGuiApplication::setLayoutDirection(uiLocale.textDirection());
 
     // The process-wide store, with secrets in the desktop keyring where there is one.
     std::unique_ptr<CredentialStore> credentials = createSystemCredentialStore();

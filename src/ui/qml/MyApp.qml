@@ -54,6 +54,8 @@ ApplicationWindow {
         id: stack
         objectName: "stackView"
         anchors.fill: parent
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         initialItem: "qrc:/qml/home/ChatScreenWithPrompt.qml"
     }
 

@@ -28,9 +28,10 @@ Popup {
     focus: false
     closePolicy: Popup.NoAutoClose
     // Over the chat column when the window is wide enough, clear of the prompt panel's add button.
-    readonly property int _left: parent && parent.width - Theme.promptPanelWidth >= 400 ? Theme.promptPanelWidth : 0
-    width: parent ? Math.min(parent.width - _left - 32, 640) : 600
-    x: parent ? _left + (parent.width - _left - width) / 2 : 0
+    readonly property int _panel: parent && parent.width - Theme.promptPanelWidth >= 400 ? Theme.promptPanelWidth : 0
+    readonly property bool _mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+    width: parent ? Math.min(parent.width - _panel - 32, 640) : 600
+    x: parent ? (_mirrored ? 0 : _panel) + (parent.width - _panel - width) / 2 : 0
     y: parent ? parent.height - height - 16 : 0
     padding: 0
     Material.elevation: 6
