@@ -491,8 +491,18 @@ MarkdownRenderer::Result MarkdownRenderer::render(const QString &markdown) const
         if (cmark_node_get_type(previous) == CMARK_NODE_LIST || isType(previous, "table"))
             tailFirst = previous;
     }
+    // A table made from the end of a paragraph reports wrong lines (and breaks the paragraph's), but
+    // its rows are consecutive lines ending at its last line: header, delimiter row, body rows.
     auto offsetOf = [&starts](cmark_node *node) {
-        const int line = cmark_node_get_start_line(node);
+        int line = cmark_node_get_start_line(node);
+        if (isType(node, "table")) {
+            int bodyRows = 0;
+            for (cmark_node *row = cmark_node_first_child(node); row; row = cmark_node_next(row))
+                bodyRows += isType(row, "table_row") ? 1 : 0;
+            line = cmark_node_get_end_line(node) - bodyRows - 1;
+        } else if (cmark_node *previous = cmark_node_previous(node)) {
+            line = std::max(line, cmark_node_get_end_line(previous) + 1);
+        }
         return line >= 1 && line <= starts.size() ? starts.at(line - 1) : 0;
     };
     bool footnoteRuleDone = false;

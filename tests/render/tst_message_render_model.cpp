@@ -122,6 +122,8 @@ private Q_SLOTS:
             << 3;
         QTest::newRow("open fence at the end") << QStringLiteral("Text\n\n```go\npackage main\nfunc main() {}\n") << 2;
         QTest::newRow("indented fence") << QStringLiteral("  ```\n  a\n    b\n c\n  ```\nafter") << 1;
+        QTest::newRow("table ending a paragraph")
+            << QStringLiteral("Intro line\nsecond line\n a | b |\n|---|--:|\n| 1 | 2 |\n\nafter") << 1;
         QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n\r\n```\r\nx\r\n```\r\n") << 2;
     }
     void streamedEqualsWhole()
