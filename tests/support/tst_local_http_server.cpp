@@ -2,6 +2,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QtTest>
 
 // The server other tests rely on: recording, framing, keep-alive and the order of answers.
@@ -59,16 +60,27 @@ private Q_SLOTS:
         delete two;
     }
 
-    void abruptCloseIsAnErrorForTheClient()
+    void abruptCloseEndsTheConnectionMidBody()
     {
+        // Read the raw bytes: whether a given HTTP client reports such a close as an error
+        // depends on timing, but the server must always cut the body short and hang up.
         LocalHttpServer server;
         ScriptedResponse response = ScriptedResponse::rawStream({"partial"});
         response.closeAbruptly = true;
         server.enqueue(response);
-        QNetworkAccessManager manager;
-        QNetworkReply *reply = waitFor(manager.get(QNetworkRequest(QUrl(server.url(QStringLiteral("/"))))));
-        QVERIFY(reply->error() != QNetworkReply::NoError);
-        delete reply;
+
+        QTcpSocket socket;
+        QByteArray received;
+        connect(&socket, &QTcpSocket::readyRead, this, [&] { received += socket.readAll(); });
+        QSignalSpy disconnected(&socket, &QTcpSocket::disconnected);
+        socket.connectToHost(QHostAddress::LocalHost, server.port());
+        socket.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QVERIFY(disconnected.wait(5000));
+        received += socket.readAll();
+        QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(received.startsWith("HTTP/1.1 200"));
+        QVERIFY(received.contains("partial"));
+        QVERIFY(!received.endsWith("0\r\n\r\n"));
     }
 };
 
