@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Zelvo"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zelvo"));
     QGuiApplication::setOrganizationName(QStringLiteral("Zelvo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zelvo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelvo.Zelvo"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     const QLocale uiLocale = AppLocalizations::resolve(QLocale().uiLanguages());

@@ -30,6 +30,11 @@ class TestUiChat : public QObject
     /** @brief The shared window, idle, with an empty field, no notice and a fresh call log. */
     UiTestApp &shared()
     {
+        if (!m_app) {
+            m_app = std::make_unique<UiTestApp>(UiTestApp::Service::Scripted, nullptr, setKey);
+            if (!m_app->waitReady())
+                qWarning("the window did not get ready");
+        }
         UiTestApp &app = *m_app;
         QObject *bar = app.window->findChild<QObject *>(QStringLiteral("noticeBar"));
         QMetaObject::invokeMethod(bar, "close");
@@ -51,11 +56,6 @@ class TestUiChat : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_app = std::make_unique<UiTestApp>(UiTestApp::Service::Scripted, nullptr, setKey);
-        QVERIFY(m_app->waitReady());
-    }
     void cleanupTestCase() { m_app.reset(); }
 
     void enterKey_data()
@@ -143,6 +143,66 @@ private Q_SLOTS:
         QCOMPARE(input->property("text").toString(), QStringLiteral("three"));
     }
 
+    void tapOutsideTheFieldUnfocusesIt()
+    {
+        UiTestApp &app = shared();
+        // An empty channel, so that the list's middle is empty space rather than a message.
+        QMetaObject::invokeMethod(app.controller(), "confirmDeleteAllMessage");
+        QQuickItem *input = app.item(QStringLiteral("inputField"));
+        for (const QString target : {"chatTitle", "messageList", "inputRow"}) {
+            input->forceActiveFocus();
+            QTRY_VERIFY(input->hasActiveFocus());
+            QQuickItem *area = app.item(target);
+            // Left edge: clear of the input field inside the row.
+            QTest::mouseClick(app.window, Qt::LeftButton, Qt::NoModifier,
+                              area->mapToScene(QPointF(8, area->height() / 2)).toPoint());
+            QTRY_VERIFY2(!input->hasActiveFocus(), qPrintable(target));
+        }
+    }
+
+    void listFollowsNewContentOnlyAtTheEnd()
+    {
+        m_app.reset();
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
+            setKey(store);
+            PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
+            ChatHistory history(store);
+            for (int i = 0; i < 40; ++i)
+                history.addMessageWithPromptChannel(
+                    ChatMessage::create(i % 2 ? "assistant" : "user", QStringLiteral("Message %1\n\nwith a second paragraph").arg(i)),
+                    "42");
+        });
+        QVERIFY(app.waitReady());
+        QQuickItem *list = app.item(QStringLiteral("messageList"));
+        QObject *controller = app.controller();
+        // After start-up the list shows the latest messages.
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 3000);
+        QVERIFY(controller->property("autoScroll").toBool());
+
+        // Reading further up: the flag clears and new pieces do not move the list.
+        const double middle = list->property("contentY").toDouble() / 2;
+        list->setProperty("contentY", middle);
+        QTRY_VERIFY(!controller->property("autoScroll").toBool());
+        typeInto(app, QStringLiteral("more"), 4);
+        QTest::keyClick(app.window, Qt::Key_Return);
+        QTRY_COMPARE(app.service()->sent.size(), 1);
+        const quint64 request = app.service()->replies.last()->requestId();
+        app.service()->replyStream()->publish(ReplyChunk::piece(QStringLiteral("A reply"), request));
+        QTest::qWait(800);
+        QVERIFY(qAbs(list->property("contentY").toDouble() - middle) < 2);
+
+        // Back at the end, the next piece scrolls to the end half a second later.
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTRY_VERIFY(controller->property("autoScroll").toBool());
+        app.service()->replyStream()->publish(
+            ReplyChunk::piece(QStringLiteral("\n\nthat grows\n\nby several\n\nparagraphs"), request));
+        QTest::qWait(300);
+        QVERIFY(!list->property("atYEnd").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 1500);
+        app.service()->replyStream()->publish(ReplyChunk::stop(request));
+        app.service()->replies.last()->resolve(QString());
+    }
+
     void sendIsRefusedWhileAReplyIsPending()
     {
         UiTestApp &app = shared();
@@ -224,6 +284,7 @@ private Q_SLOTS:
     void microphoneOnlyWithSpeech()
     {
         QFETCH(bool, speech);
+        m_app.reset();
         AvailableRecognizer recognizer;
         UiTestApp app(UiTestApp::Service::Scripted, speech ? &recognizer : nullptr);
         QVERIFY(app.waitReady());
@@ -239,6 +300,7 @@ private Q_SLOTS:
 
     void missingKeyDialogOpensSettings()
     {
+        m_app.reset();
         UiTestApp app;
         QVERIFY(app.waitReady());
         typeInto(app, QStringLiteral("hello"), 5);
@@ -258,6 +320,7 @@ private Q_SLOTS:
 
     void erasingTheChannelAsksFirst()
     {
+        m_app.reset();
         UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
             const PromptPtr prompt = Prompt::create("Only", "x", "c", "42", true);
             PromptStorage(store).savePrompts({prompt});
@@ -288,6 +351,7 @@ private Q_SLOTS:
 
     void messageActionSheet()
     {
+        m_app.reset();
         UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
             PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
             ChatHistory(store).addMessageWithPromptChannel(ChatMessage::create("user", "**bold** text"), "42");

@@ -30,12 +30,23 @@ Page {
 
     Component.onCompleted: controller.start()
 
+    /** @brief Takes the keyboard focus away from the input field. */
+    function unfocusInput() {
+        focusSink.forceActiveFocus()
+    }
+    Item {
+        id: focusSink
+    }
+
     background: Rectangle { color: Theme.chatBackground }
 
     header: ToolBar {
         Material.background: Theme.barBackground
         Material.elevation: 0
         height: 56
+        TapHandler {
+            onTapped: screen.unfocusInput()
+        }
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 16
@@ -79,7 +90,7 @@ Page {
 
     // A tap that no control takes removes the keyboard focus from the input field.
     TapHandler {
-        onTapped: screen.forceActiveFocus()
+        onTapped: screen.unfocusInput()
     }
 
     ColumnLayout {
@@ -110,8 +121,14 @@ Page {
             // Every change of the offset, the animation's steps included, updates the follow flag.
             onContentYChanged: screen.controller.listScrolled(atYBeginning, atYEnd)
 
-            TapHandler {
-                onTapped: screen.forceActiveFocus()
+            // Empty space between and below the messages: a click there unfocuses the field.
+            MouseArea {
+                parent: list.contentItem
+                z: -1
+                y: list.originY
+                width: list.width
+                height: Math.max(list.contentHeight, list.height)
+                onClicked: screen.unfocusInput()
             }
 
             NumberAnimation {
@@ -153,7 +170,12 @@ Page {
             rightPadding: 12
             topPadding: 8
             bottomPadding: 8
-            background: Rectangle { color: Theme.chatBackground }
+            background: Rectangle {
+                color: Theme.chatBackground
+                TapHandler {
+                    onTapped: screen.unfocusInput()
+                }
+            }
 
             RowLayout {
                 anchors.fill: parent
