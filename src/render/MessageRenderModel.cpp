@@ -139,6 +139,13 @@ void MessageRenderModel::apply(const QString &text)
         fullRender(text);
         return;
     }
+    // The parser's source lines are unreliable around carriage returns and NUL characters (rare in
+    // replies): such a message is rendered whole from then on.
+    const QStringView added = QStringView(text).mid(m_text.size());
+    if (added.contains(QLatin1Char('\r')) || added.contains(QChar(0))) {
+        fullRender(text);
+        return;
+    }
     if (m_openFence && appendToOpenFence(text)) {
         m_text = text;
         Q_EMIT updated();
@@ -226,7 +233,7 @@ void MessageRenderModel::fullRender(const QString &text)
     m_text = text;
     m_finishedCount = message.finishedCount;
     m_tailOffset = message.tailOffset;
-    m_fullMode = message.hasDefinitions;
+    m_fullMode = message.hasDefinitions || text.contains(QLatin1Char('\r')) || text.contains(QChar(0));
     m_tailCode = used;
     setBlocks(message.blocks, 0);
     m_openFence = false;

@@ -124,6 +124,8 @@ private Q_SLOTS:
         QTest::newRow("indented fence") << QStringLiteral("  ```\n  a\n    b\n c\n  ```\nafter") << 1;
         QTest::newRow("table ending a paragraph")
             << QStringLiteral("Intro line\nsecond line\n a | b |\n|---|--:|\n| 1 | 2 |\n\nafter") << 1;
+        QTest::newRow("lone carriage return and NUL")
+            << QString::fromUtf8("Title\n\nSetext\n------\r\0tail text\n\n- a\n- b\r\nc", 41) << 2;
         QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n\r\n```\r\nx\r\n```\r\n") << 2;
     }
     void streamedEqualsWhole()
