@@ -31,6 +31,9 @@ class TestMessageView : public QObject
         m_view->show();
         if (!QTest::qWaitForWindowExposed(m_view.get()))
             return nullptr;
+        QTest::qWait(30); // code views get their size once their block is set
+        root->setHeight(root->implicitHeight()); // the window follows the entry's final height
+        QTest::qWait(10);
         return root;
     }
 
