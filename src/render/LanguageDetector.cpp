@@ -31,8 +31,10 @@ constexpr int kSampleLines = 60;
 constexpr int kSampleChars = 3000;
 constexpr int kMaxHitsPerMarker = 3;
 constexpr int kHighlightedCandidates = 3;
+constexpr int kHighlightedLines = 30;
 
 // Typical constructs per language with a weight; patterns are matched per line ('^' and '$' anchor lines).
+// Patterns avoid nested quantifiers: a pattern that backtracks costs milliseconds on every block.
 const QVector<QPair<const char *, QVector<QPair<const char *, double>>>> &markerTable()
 {
     static const QVector<QPair<const char *, QVector<QPair<const char *, double>>>> table = {
@@ -123,7 +125,7 @@ const QVector<QPair<const char *, QVector<QPair<const char *, double>>>> &marker
         {"XML",
          {{R"(^<\?xml )", 12}, {R"(<\w+:\w+)", 2}, {R"(\bxmlns(:\w+)?=)", 5}, {R"(</[\w:.-]+>)", 1}, {R"(<[\w:.-]+( [\w:.-]+="[^"]*")+\s*/?>)", 1}}},
         {"CSS",
-         {{R"(^\s*[.#]?[\w-]+([\s.#:>,+~\[\]=*"'()-]*[\w-]*)*\s*\{\s*$)", 2}, {R"(^\s*[\w-]+\s*:\s*[^;{}]+;\s*$)", 2},
+         {{R"(^\s*[.#]?[\w-]+[\w \t.#:>,+~*\[\]="'-]*+\{\s*$)", 2}, {R"(^\s*[\w-]+\s*:\s*[^;{}]+;\s*$)", 2},
           {R"(\b(color|margin|padding|display|font-size|font-family|background(-color)?|border|width|height|flex|grid-template-columns)\s*:)", 3},
           {R"(\d(px|em|rem|vh|vw|%)\b)", 2}, {R"(^@(media|import|keyframes|font-face)\b)", 4}, {R"(^\s*\}\s*$)", 0.5}}},
         {"SCSS",
@@ -308,8 +310,10 @@ Result detect(const QString &code)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return scores[a] > scores[b]; });
 
-    const QVector<QStringRef> lines = sample.splitRef(QLatin1Char('\n'));
-    for (int k = 0; k < kHighlightedCandidates && k < order.size(); ++k) {
+    // A clear lead by typical constructs decides; only close calls are settled by highlighting.
+    const bool clearLead = order.size() > 1 && scores[order[0]] >= 2 * scores[order[1]] + 5;
+    const QVector<QStringRef> lines = sample.splitRef(QLatin1Char('\n')).mid(0, kHighlightedLines);
+    for (int k = 0; !clearLead && k < kHighlightedCandidates && k < order.size(); ++k) {
         const int i = order.at(k);
         if (scores[i] <= 0)
             break;
