@@ -66,7 +66,9 @@ bool decodeBody(const QByteArray &body, const QByteArray &contentType, QString *
 
 QString TIRMOService::defaultKeyFile()
 {
-    return QStandardPaths::locate(QStandardPaths::AppConfigLocation, QStringLiteral("key.json"));
+    // Zelvo/key.json under the user's or the system's config directories (~/.config, /etc/xdg),
+    // looked up on every request so a key installed while the app runs is used at once.
+    return QStandardPaths::locate(QStandardPaths::GenericConfigLocation, QStringLiteral("Zelvo/key.json"));
 }
 
 TIRMOService::TIRMOService(PreferencesStore &store, const QString &keyFile, Clock clock, QObject *parent)

@@ -32,7 +32,7 @@ public:
 
     /** @brief The preference key holding the fingerprint of the key the cached token belongs to. */
     static QString tokenKeyFingerprintKey() { return QStringLiteral("tirmo_token_key"); }
-    /** @brief The installation's key file when none is given: "key.json" in the app's config locations. */
+    /** @brief The installation's key file when none is given: Zelvo/key.json in the config locations. */
     static QString defaultKeyFile();
 
     /**
