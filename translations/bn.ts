@@ -233,5 +233,155 @@
         <comment>you_are_my_world_class_assistant</comment>
         <translation>আপনি একজন বিশ্বমানের ব্যক্তিগত সহকারী</translation>
     </message>
+    <message>
+        <source>Please wait until the current reply is complete</source>
+        <comment>reply_in_progress</comment>
+        <translation>বর্তমান উত্তরটি সম্পূর্ণ হওয়া পর্যন্ত অপেক্ষা করুন</translation>
+    </message>
+    <message>
+        <source>Could not copy to the clipboard</source>
+        <comment>clipboard_copy_failed</comment>
+        <translation>ক্লিপবোর্ডে কপি করা যায়নি</translation>
+    </message>
+    <message>
+        <source>No system keyring is available. API keys you enter work normally but are kept only until Zelvo closes; they are never written to disk unprotected.</source>
+        <comment>keyring_unavailable_notice</comment>
+        <translation>কোনো সিস্টেম কিরিং পাওয়া যায়নি। আপনার দেওয়া API কী স্বাভাবিকভাবে কাজ করবে, তবে Zelvo বন্ধ না হওয়া পর্যন্তই রাখা হবে; সেগুলো কখনো অরক্ষিতভাবে ডিস্কে লেখা হয় না।</translation>
+    </message>
+    <message>
+        <source>The saved assistants could not be read, so they are not shown. They have been left unchanged.</source>
+        <comment>prompt_list_unreadable</comment>
+        <translation>সংরক্ষিত সহকারীগুলো পড়া যায়নি, তাই দেখানো হচ্ছে না। সেগুলো অপরিবর্তিত রাখা হয়েছে।</translation>
+    </message>
+    <message>
+        <source>The preferences store is not available: settings cannot be read or saved.</source>
+        <comment>preferences_store_unavailable</comment>
+        <translation>পছন্দসমূহের ভান্ডার উপলব্ধ নেই: সেটিংস পড়া বা সংরক্ষণ করা যাবে না।</translation>
+    </message>
+    <message>
+        <source>These stored settings hold a value of the wrong type and show their defaults until you save: %1</source>
+        <comment>settings_wrong_type</comment>
+        <translation>এই সংরক্ষিত সেটিংসে ভুল ধরনের মান আছে, আপনি সংরক্ষণ না করা পর্যন্ত এগুলোর ডিফল্ট মান দেখানো হবে: %1</translation>
+    </message>
+    <message>
+        <source>Not a number: use digits with a decimal point, for example 0.7</source>
+        <comment>temperature_not_a_number</comment>
+        <translation>এটি সংখ্যা নয়: দশমিক বিন্দুসহ অঙ্ক লিখুন, যেমন 0.7</translation>
+    </message>
+    <message>
+        <source>Unable to get temporary directory</source>
+        <comment>temporary_directory_unavailable</comment>
+        <translation>অস্থায়ী ফোল্ডার পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>The temporary files were not deleted: %1 is not the application's own directory</source>
+        <comment>temporary_directory_not_own</comment>
+        <translation>অস্থায়ী ফাইলগুলো মোছা হয়নি: %1 অ্যাপের নিজস্ব ফোল্ডার নয়</translation>
+    </message>
+    <message>
+        <source>Unable to delete the temporary files</source>
+        <comment>temporary_files_not_deleted</comment>
+        <translation>অস্থায়ী ফাইলগুলো মোছা যায়নি</translation>
+    </message>
+    <message>
+        <source>The change log is not available.</source>
+        <comment>changelog_unavailable</comment>
+        <translation>পরিবর্তনের তালিকা উপলব্ধ নেই।</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>back</comment>
+        <translation>ফিরে যান</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>about_application_name</comment>
+        <translation>%1 সম্পর্কে</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <comment>licenses</comment>
+        <translation>লাইসেন্স</translation>
+    </message>
+    <message>
+        <source>Send by e-mail</source>
+        <comment>share_send_by_email</comment>
+        <translation>ই-মেইলে পাঠান</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <comment>share_save_as</comment>
+        <translation>এই নামে সংরক্ষণ করুন…</translation>
+    </message>
+    <message>
+        <source>No e-mail program is set up</source>
+        <comment>no_email_program</comment>
+        <translation>কোনো ই-মেইল প্রোগ্রাম সেট আপ করা নেই</translation>
+    </message>
+    <message>
+        <source>No file dialog is available</source>
+        <comment>no_file_dialog</comment>
+        <translation>কোনো ফাইল ডায়ালগ উপলব্ধ নেই</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <comment>file_saved</comment>
+        <translation>সংরক্ষিত হয়েছে</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <comment>text_files_filter</comment>
+        <translation>টেক্সট ফাইল (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <comment>all_files_filter</comment>
+        <translation>সব ফাইল (*)</translation>
+    </message>
+    <message>
+        <source>Only local files can be written</source>
+        <comment>only_local_files</comment>
+        <translation>শুধু স্থানীয় ফাইলে লেখা যায়</translation>
+    </message>
+    <message>
+        <source>The speech model could not be loaded</source>
+        <comment>speech_model_not_loaded</comment>
+        <translation>স্পিচ মডেল লোড করা যায়নি</translation>
+    </message>
+    <message>
+        <source>Speech recognition could not start</source>
+        <comment>speech_recognition_not_started</comment>
+        <translation>স্পিচ রিকগনিশন শুরু করা যায়নি</translation>
+    </message>
+    <message>
+        <source>Speech recognition failed</source>
+        <comment>speech_recognition_failed</comment>
+        <translation>স্পিচ রিকগনিশন ব্যর্থ হয়েছে</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <comment>no_microphone</comment>
+        <translation>কোনো মাইক্রোফোন পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>The microphone offers no usable audio format</source>
+        <comment>microphone_no_usable_format</comment>
+        <translation>মাইক্রোফোনে ব্যবহারযোগ্য কোনো অডিও ফরম্যাট নেই</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened</source>
+        <comment>microphone_not_opened</comment>
+        <translation>মাইক্রোফোন চালু করা যায়নি</translation>
+    </message>
+    <message>
+        <source>The microphone stopped delivering audio</source>
+        <comment>microphone_stopped</comment>
+        <translation>মাইক্রোফোন থেকে অডিও আসা বন্ধ হয়ে গেছে</translation>
+    </message>
+    <message>
+        <source>No speech recognition model is installed</source>
+        <comment>no_speech_model_installed</comment>
+        <translation>কোনো স্পিচ রিকগনিশন মডেল ইনস্টল করা নেই</translation>
+    </message>
 </context>
 </TS>

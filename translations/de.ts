@@ -233,5 +233,155 @@
         <comment>you_are_my_world_class_assistant</comment>
         <translation>Du bist ein erstklassiger persönlicher Assistent</translation>
     </message>
+    <message>
+        <source>Please wait until the current reply is complete</source>
+        <comment>reply_in_progress</comment>
+        <translation>Bitte warten Sie, bis die aktuelle Antwort vollständig ist</translation>
+    </message>
+    <message>
+        <source>Could not copy to the clipboard</source>
+        <comment>clipboard_copy_failed</comment>
+        <translation>Kopieren in die Zwischenablage nicht möglich</translation>
+    </message>
+    <message>
+        <source>No system keyring is available. API keys you enter work normally but are kept only until Zelvo closes; they are never written to disk unprotected.</source>
+        <comment>keyring_unavailable_notice</comment>
+        <translation>Kein Systemschlüsselbund verfügbar. Eingegebene API-Schlüssel funktionieren normal, bleiben aber nur erhalten, bis Zelvo beendet wird; ungeschützt auf die Festplatte geschrieben werden sie nie.</translation>
+    </message>
+    <message>
+        <source>The saved assistants could not be read, so they are not shown. They have been left unchanged.</source>
+        <comment>prompt_list_unreadable</comment>
+        <translation>Die gespeicherten Assistenten konnten nicht gelesen werden und werden daher nicht angezeigt. Sie wurden nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The preferences store is not available: settings cannot be read or saved.</source>
+        <comment>preferences_store_unavailable</comment>
+        <translation>Der Einstellungsspeicher ist nicht verfügbar: Einstellungen können weder gelesen noch gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>These stored settings hold a value of the wrong type and show their defaults until you save: %1</source>
+        <comment>settings_wrong_type</comment>
+        <translation>Diese gespeicherten Einstellungen enthalten einen Wert falschen Typs und zeigen bis zum Speichern ihre Standardwerte: %1</translation>
+    </message>
+    <message>
+        <source>Not a number: use digits with a decimal point, for example 0.7</source>
+        <comment>temperature_not_a_number</comment>
+        <translation>Keine Zahl: Ziffern mit Dezimalpunkt verwenden, zum Beispiel 0.7</translation>
+    </message>
+    <message>
+        <source>Unable to get temporary directory</source>
+        <comment>temporary_directory_unavailable</comment>
+        <translation>Temporäres Verzeichnis nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The temporary files were not deleted: %1 is not the application's own directory</source>
+        <comment>temporary_directory_not_own</comment>
+        <translation>Die temporären Dateien wurden nicht gelöscht: %1 ist nicht das eigene Verzeichnis der Anwendung</translation>
+    </message>
+    <message>
+        <source>Unable to delete the temporary files</source>
+        <comment>temporary_files_not_deleted</comment>
+        <translation>Die temporären Dateien konnten nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>The change log is not available.</source>
+        <comment>changelog_unavailable</comment>
+        <translation>Das Änderungsprotokoll ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>back</comment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>about_application_name</comment>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <comment>licenses</comment>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>Send by e-mail</source>
+        <comment>share_send_by_email</comment>
+        <translation>Per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <comment>share_save_as</comment>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>No e-mail program is set up</source>
+        <comment>no_email_program</comment>
+        <translation>Kein E-Mail-Programm eingerichtet</translation>
+    </message>
+    <message>
+        <source>No file dialog is available</source>
+        <comment>no_file_dialog</comment>
+        <translation>Kein Dateidialog verfügbar</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <comment>file_saved</comment>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <comment>text_files_filter</comment>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <comment>all_files_filter</comment>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Only local files can be written</source>
+        <comment>only_local_files</comment>
+        <translation>Nur lokale Dateien können geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The speech model could not be loaded</source>
+        <comment>speech_model_not_loaded</comment>
+        <translation>Das Sprachmodell konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Speech recognition could not start</source>
+        <comment>speech_recognition_not_started</comment>
+        <translation>Die Spracherkennung konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Speech recognition failed</source>
+        <comment>speech_recognition_failed</comment>
+        <translation>Spracherkennung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <comment>no_microphone</comment>
+        <translation>Kein Mikrofon gefunden</translation>
+    </message>
+    <message>
+        <source>The microphone offers no usable audio format</source>
+        <comment>microphone_no_usable_format</comment>
+        <translation>Das Mikrofon bietet kein verwendbares Audioformat</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened</source>
+        <comment>microphone_not_opened</comment>
+        <translation>Das Mikrofon konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The microphone stopped delivering audio</source>
+        <comment>microphone_stopped</comment>
+        <translation>Das Mikrofon liefert keinen Ton mehr</translation>
+    </message>
+    <message>
+        <source>No speech recognition model is installed</source>
+        <comment>no_speech_model_installed</comment>
+        <translation>Kein Spracherkennungsmodell installiert</translation>
+    </message>
 </context>
 </TS>

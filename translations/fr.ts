@@ -233,5 +233,155 @@
         <comment>you_are_my_world_class_assistant</comment>
         <translation>Tu es un assistant personnel de classe mondiale</translation>
     </message>
+    <message>
+        <source>Please wait until the current reply is complete</source>
+        <comment>reply_in_progress</comment>
+        <translation>Veuillez patienter jusqu’à la fin de la réponse en cours</translation>
+    </message>
+    <message>
+        <source>Could not copy to the clipboard</source>
+        <comment>clipboard_copy_failed</comment>
+        <translation>Impossible de copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>No system keyring is available. API keys you enter work normally but are kept only until Zelvo closes; they are never written to disk unprotected.</source>
+        <comment>keyring_unavailable_notice</comment>
+        <translation>Aucun trousseau système n’est disponible. Les clés API saisies fonctionnent normalement mais ne sont conservées que jusqu’à la fermeture de Zelvo ; elles ne sont jamais écrites sur le disque sans protection.</translation>
+    </message>
+    <message>
+        <source>The saved assistants could not be read, so they are not shown. They have been left unchanged.</source>
+        <comment>prompt_list_unreadable</comment>
+        <translation>Les assistants enregistrés n’ont pas pu être lus et ne sont donc pas affichés. Ils n’ont pas été modifiés.</translation>
+    </message>
+    <message>
+        <source>The preferences store is not available: settings cannot be read or saved.</source>
+        <comment>preferences_store_unavailable</comment>
+        <translation>Le stockage des préférences n’est pas disponible : les paramètres ne peuvent être ni lus ni enregistrés.</translation>
+    </message>
+    <message>
+        <source>These stored settings hold a value of the wrong type and show their defaults until you save: %1</source>
+        <comment>settings_wrong_type</comment>
+        <translation>Ces paramètres enregistrés contiennent une valeur de type incorrect et affichent leur valeur par défaut jusqu’à l’enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>Not a number: use digits with a decimal point, for example 0.7</source>
+        <comment>temperature_not_a_number</comment>
+        <translation>Ce n’est pas un nombre : utilisez des chiffres avec un point décimal, par exemple 0.7</translation>
+    </message>
+    <message>
+        <source>Unable to get temporary directory</source>
+        <comment>temporary_directory_unavailable</comment>
+        <translation>Impossible d’obtenir le dossier temporaire</translation>
+    </message>
+    <message>
+        <source>The temporary files were not deleted: %1 is not the application's own directory</source>
+        <comment>temporary_directory_not_own</comment>
+        <translation>Les fichiers temporaires n’ont pas été supprimés : %1 n’est pas le dossier propre à l’application</translation>
+    </message>
+    <message>
+        <source>Unable to delete the temporary files</source>
+        <comment>temporary_files_not_deleted</comment>
+        <translation>Impossible de supprimer les fichiers temporaires</translation>
+    </message>
+    <message>
+        <source>The change log is not available.</source>
+        <comment>changelog_unavailable</comment>
+        <translation>Le journal des modifications n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>back</comment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>about_application_name</comment>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <comment>licenses</comment>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Send by e-mail</source>
+        <comment>share_send_by_email</comment>
+        <translation>Envoyer par e-mail</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <comment>share_save_as</comment>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>No e-mail program is set up</source>
+        <comment>no_email_program</comment>
+        <translation>Aucun logiciel de messagerie n’est configuré</translation>
+    </message>
+    <message>
+        <source>No file dialog is available</source>
+        <comment>no_file_dialog</comment>
+        <translation>Aucune boîte de dialogue de fichiers n’est disponible</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <comment>file_saved</comment>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <comment>text_files_filter</comment>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <comment>all_files_filter</comment>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Only local files can be written</source>
+        <comment>only_local_files</comment>
+        <translation>Seuls les fichiers locaux peuvent être écrits</translation>
+    </message>
+    <message>
+        <source>The speech model could not be loaded</source>
+        <comment>speech_model_not_loaded</comment>
+        <translation>Le modèle vocal n’a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source>Speech recognition could not start</source>
+        <comment>speech_recognition_not_started</comment>
+        <translation>La reconnaissance vocale n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>Speech recognition failed</source>
+        <comment>speech_recognition_failed</comment>
+        <translation>Échec de la reconnaissance vocale</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <comment>no_microphone</comment>
+        <translation>Aucun microphone trouvé</translation>
+    </message>
+    <message>
+        <source>The microphone offers no usable audio format</source>
+        <comment>microphone_no_usable_format</comment>
+        <translation>Le microphone ne propose aucun format audio utilisable</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened</source>
+        <comment>microphone_not_opened</comment>
+        <translation>Impossible d’ouvrir le microphone</translation>
+    </message>
+    <message>
+        <source>The microphone stopped delivering audio</source>
+        <comment>microphone_stopped</comment>
+        <translation>Le microphone ne transmet plus de son</translation>
+    </message>
+    <message>
+        <source>No speech recognition model is installed</source>
+        <comment>no_speech_model_installed</comment>
+        <translation>Aucun modèle de reconnaissance vocale n’est installé</translation>
+    </message>
 </context>
 </TS>

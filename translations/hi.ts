@@ -233,5 +233,155 @@
         <comment>you_are_my_world_class_assistant</comment>
         <translation>आप विश्व स्तरीय निजी सहायक हैं</translation>
     </message>
+    <message>
+        <source>Please wait until the current reply is complete</source>
+        <comment>reply_in_progress</comment>
+        <translation>कृपया मौजूदा उत्तर पूरा होने तक प्रतीक्षा करें</translation>
+    </message>
+    <message>
+        <source>Could not copy to the clipboard</source>
+        <comment>clipboard_copy_failed</comment>
+        <translation>क्लिपबोर्ड पर कॉपी नहीं किया जा सका</translation>
+    </message>
+    <message>
+        <source>No system keyring is available. API keys you enter work normally but are kept only until Zelvo closes; they are never written to disk unprotected.</source>
+        <comment>keyring_unavailable_notice</comment>
+        <translation>कोई सिस्टम कीरिंग उपलब्ध नहीं है। आपकी डाली गई API कुंजियाँ सामान्य रूप से काम करती हैं, पर Zelvo बंद होने तक ही रखी जाती हैं; उन्हें कभी भी बिना सुरक्षा के डिस्क पर नहीं लिखा जाता।</translation>
+    </message>
+    <message>
+        <source>The saved assistants could not be read, so they are not shown. They have been left unchanged.</source>
+        <comment>prompt_list_unreadable</comment>
+        <translation>सहेजे गए सहायक पढ़े नहीं जा सके, इसलिए वे नहीं दिखाए गए हैं। उन्हें बिना बदले छोड़ दिया गया है।</translation>
+    </message>
+    <message>
+        <source>The preferences store is not available: settings cannot be read or saved.</source>
+        <comment>preferences_store_unavailable</comment>
+        <translation>प्राथमिकता भंडार उपलब्ध नहीं है: सेटिंग्स पढ़ी या सहेजी नहीं जा सकतीं।</translation>
+    </message>
+    <message>
+        <source>These stored settings hold a value of the wrong type and show their defaults until you save: %1</source>
+        <comment>settings_wrong_type</comment>
+        <translation>इन सहेजी गई सेटिंग्स में गलत प्रकार का मान है, इसलिए सहेजने तक इनके डिफ़ॉल्ट मान दिखाए जाएँगे: %1</translation>
+    </message>
+    <message>
+        <source>Not a number: use digits with a decimal point, for example 0.7</source>
+        <comment>temperature_not_a_number</comment>
+        <translation>यह संख्या नहीं है: दशमलव बिंदु के साथ अंक लिखें, जैसे 0.7</translation>
+    </message>
+    <message>
+        <source>Unable to get temporary directory</source>
+        <comment>temporary_directory_unavailable</comment>
+        <translation>अस्थायी फ़ोल्डर प्राप्त नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>The temporary files were not deleted: %1 is not the application's own directory</source>
+        <comment>temporary_directory_not_own</comment>
+        <translation>अस्थायी फ़ाइलें नहीं हटाई गईं: %1 ऐप का अपना फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>Unable to delete the temporary files</source>
+        <comment>temporary_files_not_deleted</comment>
+        <translation>अस्थायी फ़ाइलें हटाई नहीं जा सकीं</translation>
+    </message>
+    <message>
+        <source>The change log is not available.</source>
+        <comment>changelog_unavailable</comment>
+        <translation>परिवर्तन सूची उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>back</comment>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>about_application_name</comment>
+        <translation>%1 के बारे में</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <comment>licenses</comment>
+        <translation>लाइसेंस</translation>
+    </message>
+    <message>
+        <source>Send by e-mail</source>
+        <comment>share_send_by_email</comment>
+        <translation>ई-मेल से भेजें</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <comment>share_save_as</comment>
+        <translation>इस रूप में सहेजें…</translation>
+    </message>
+    <message>
+        <source>No e-mail program is set up</source>
+        <comment>no_email_program</comment>
+        <translation>कोई ई-मेल प्रोग्राम सेट नहीं है</translation>
+    </message>
+    <message>
+        <source>No file dialog is available</source>
+        <comment>no_file_dialog</comment>
+        <translation>कोई फ़ाइल डायलॉग उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <comment>file_saved</comment>
+        <translation>सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <comment>text_files_filter</comment>
+        <translation>टेक्स्ट फ़ाइलें (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <comment>all_files_filter</comment>
+        <translation>सभी फ़ाइलें (*)</translation>
+    </message>
+    <message>
+        <source>Only local files can be written</source>
+        <comment>only_local_files</comment>
+        <translation>केवल स्थानीय फ़ाइलों में लिखा जा सकता है</translation>
+    </message>
+    <message>
+        <source>The speech model could not be loaded</source>
+        <comment>speech_model_not_loaded</comment>
+        <translation>स्पीच मॉडल लोड नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>Speech recognition could not start</source>
+        <comment>speech_recognition_not_started</comment>
+        <translation>वाक् पहचान शुरू नहीं हो सकी</translation>
+    </message>
+    <message>
+        <source>Speech recognition failed</source>
+        <comment>speech_recognition_failed</comment>
+        <translation>वाक् पहचान विफल रही</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <comment>no_microphone</comment>
+        <translation>कोई माइक्रोफ़ोन नहीं मिला</translation>
+    </message>
+    <message>
+        <source>The microphone offers no usable audio format</source>
+        <comment>microphone_no_usable_format</comment>
+        <translation>माइक्रोफ़ोन कोई उपयोगी ऑडियो फ़ॉर्मैट नहीं देता</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened</source>
+        <comment>microphone_not_opened</comment>
+        <translation>माइक्रोफ़ोन खोला नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>The microphone stopped delivering audio</source>
+        <comment>microphone_stopped</comment>
+        <translation>माइक्रोफ़ोन से ऑडियो आना बंद हो गया</translation>
+    </message>
+    <message>
+        <source>No speech recognition model is installed</source>
+        <comment>no_speech_model_installed</comment>
+        <translation>कोई वाक् पहचान मॉडल इंस्टॉल नहीं है</translation>
+    </message>
 </context>
 </TS>

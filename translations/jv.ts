@@ -233,5 +233,155 @@
         <comment>you_are_my_world_class_assistant</comment>
         <translation>Sampeyan asisten pribadi kelas donya</translation>
     </message>
+    <message>
+        <source>Please wait until the current reply is complete</source>
+        <comment>reply_in_progress</comment>
+        <translation>Mangga ngentosi nganti wangsulan saiki rampung</translation>
+    </message>
+    <message>
+        <source>Could not copy to the clipboard</source>
+        <comment>clipboard_copy_failed</comment>
+        <translation>Ora bisa nyalin menyang clipboard</translation>
+    </message>
+    <message>
+        <source>No system keyring is available. API keys you enter work normally but are kept only until Zelvo closes; they are never written to disk unprotected.</source>
+        <comment>keyring_unavailable_notice</comment>
+        <translation>Ora ana keyring sistem. Kunci API sing sampeyan lebokake bisa dienggo kaya biasane, nanging mung disimpen nganti Zelvo ditutup; ora tau ditulis menyang disk tanpa pangreksa.</translation>
+    </message>
+    <message>
+        <source>The saved assistants could not be read, so they are not shown. They have been left unchanged.</source>
+        <comment>prompt_list_unreadable</comment>
+        <translation>Asisten sing disimpen ora bisa diwaca, mula ora ditampilake. Asisten kasebut ora diowahi.</translation>
+    </message>
+    <message>
+        <source>The preferences store is not available: settings cannot be read or saved.</source>
+        <comment>preferences_store_unavailable</comment>
+        <translation>Panyimpenan preferensi ora kasedhiya: setelan ora bisa diwaca utawa disimpen.</translation>
+    </message>
+    <message>
+        <source>These stored settings hold a value of the wrong type and show their defaults until you save: %1</source>
+        <comment>settings_wrong_type</comment>
+        <translation>Setelan sing disimpen iki isine nilai kanthi jinis sing salah lan nuduhake nilai gawan nganti sampeyan nyimpen: %1</translation>
+    </message>
+    <message>
+        <source>Not a number: use digits with a decimal point, for example 0.7</source>
+        <comment>temperature_not_a_number</comment>
+        <translation>Dudu angka: gunakake digit nganggo titik desimal, contone 0.7</translation>
+    </message>
+    <message>
+        <source>Unable to get temporary directory</source>
+        <comment>temporary_directory_unavailable</comment>
+        <translation>Ora bisa njupuk direktori sementara</translation>
+    </message>
+    <message>
+        <source>The temporary files were not deleted: %1 is not the application's own directory</source>
+        <comment>temporary_directory_not_own</comment>
+        <translation>Berkas sementara ora dibusak: %1 dudu direktori duweke aplikasi</translation>
+    </message>
+    <message>
+        <source>Unable to delete the temporary files</source>
+        <comment>temporary_files_not_deleted</comment>
+        <translation>Ora bisa mbusak berkas sementara</translation>
+    </message>
+    <message>
+        <source>The change log is not available.</source>
+        <comment>changelog_unavailable</comment>
+        <translation>Cathetan owah-owahan ora kasedhiya.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>back</comment>
+        <translation>Bali</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>about_application_name</comment>
+        <translation>Babagan %1</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <comment>licenses</comment>
+        <translation>Lisensi</translation>
+    </message>
+    <message>
+        <source>Send by e-mail</source>
+        <comment>share_send_by_email</comment>
+        <translation>Kirim liwat e-mail</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <comment>share_save_as</comment>
+        <translation>Simpen minangka…</translation>
+    </message>
+    <message>
+        <source>No e-mail program is set up</source>
+        <comment>no_email_program</comment>
+        <translation>Durung ana program e-mail sing disetel</translation>
+    </message>
+    <message>
+        <source>No file dialog is available</source>
+        <comment>no_file_dialog</comment>
+        <translation>Ora ana dialog berkas sing kasedhiya</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <comment>file_saved</comment>
+        <translation>Wis disimpen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <comment>text_files_filter</comment>
+        <translation>Berkas teks (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <comment>all_files_filter</comment>
+        <translation>Kabeh berkas (*)</translation>
+    </message>
+    <message>
+        <source>Only local files can be written</source>
+        <comment>only_local_files</comment>
+        <translation>Mung berkas lokal sing bisa ditulis</translation>
+    </message>
+    <message>
+        <source>The speech model could not be loaded</source>
+        <comment>speech_model_not_loaded</comment>
+        <translation>Model swara ora bisa dimuat</translation>
+    </message>
+    <message>
+        <source>Speech recognition could not start</source>
+        <comment>speech_recognition_not_started</comment>
+        <translation>Pangenalan swara ora bisa diwiwiti</translation>
+    </message>
+    <message>
+        <source>Speech recognition failed</source>
+        <comment>speech_recognition_failed</comment>
+        <translation>Pangenalan swara gagal</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <comment>no_microphone</comment>
+        <translation>Ora ana mikrofon sing ditemokake</translation>
+    </message>
+    <message>
+        <source>The microphone offers no usable audio format</source>
+        <comment>microphone_no_usable_format</comment>
+        <translation>Mikrofon ora nyedhiyakake format audio sing bisa dienggo</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened</source>
+        <comment>microphone_not_opened</comment>
+        <translation>Mikrofon ora bisa dibukak</translation>
+    </message>
+    <message>
+        <source>The microphone stopped delivering audio</source>
+        <comment>microphone_stopped</comment>
+        <translation>Mikrofon mandheg ngirim swara</translation>
+    </message>
+    <message>
+        <source>No speech recognition model is installed</source>
+        <comment>no_speech_model_installed</comment>
+        <translation>Durung ana model pangenalan swara sing dipasang</translation>
+    </message>
 </context>
 </TS>

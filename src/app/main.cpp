@@ -26,9 +26,7 @@ namespace {
 // Shown once per run when secrets cannot go to the keyring: the keys still work, until exit.
 QString keyringNoticeText()
 {
-    return QCoreApplication::translate(
-        "main", "No system keyring is available. API keys you enter work normally but are kept only "
-                "until Zelvo closes; they are never written to disk unprotected.");
+    return AppLocalizations::current().keyring_unavailable_notice();
 }
 constexpr int KeyringNoticeMs = 8000;
 } // namespace

@@ -21,9 +21,96 @@ const QSet<QString> kSameAsEnglish{
 // Keys the traditional Chinese file leaves to the simplified one.
 const QStringList kLeftToSimplified{QStringLiteral("assistants"), QStringLiteral("cancel"), QStringLiteral("share")};
 
-// Names and literal values that no translation may change.
+// Names, literal values, placeholders and file patterns that no translation may change.
 const QStringList kKeptVerbatim{QStringLiteral("TIRMO"), QStringLiteral("OpenAI"), QStringLiteral("key.json"),
-                                QStringLiteral("0-1.0")};
+                                QStringLiteral("0-1.0"),  QStringLiteral("%1"),     QStringLiteral("Zelvo"),
+                                QStringLiteral("0.7"),    QStringLiteral("(*.txt)"), QStringLiteral("(*)")};
+
+using Accessor = QString (AppLocalizations::*)() const;
+struct KeyAccessor
+{
+    const char *key;
+    Accessor accessor;
+};
+
+// Every named accessor with the key it must read.
+const KeyAccessor kAccessors[] = {
+    {"about", &AppLocalizations::about},
+    {"assistants", &AppLocalizations::assistants},
+    {"cancel", &AppLocalizations::cancel},
+    {"code_copied_to_clipboard", &AppLocalizations::code_copied_to_clipboard},
+    {"content", &AppLocalizations::content},
+    {"continueConversation", &AppLocalizations::continueConversation},
+    {"conversationRecordsErased", &AppLocalizations::conversationRecordsErased},
+    {"copied_to_clipboard", &AppLocalizations::copied_to_clipboard},
+    {"copy", &AppLocalizations::copy},
+    {"default_prompt_category", &AppLocalizations::default_prompt_category},
+    {"delete", &AppLocalizations::delete_},
+    {"delete_all_messages_confirmation", &AppLocalizations::delete_all_messages_confirmation},
+    {"delete_prompt_confirmation", &AppLocalizations::delete_prompt_confirmation},
+    {"edit_prompt", &AppLocalizations::edit_prompt},
+    {"enableTts", &AppLocalizations::enableTts},
+    {"enable_enterkey_to_send", &AppLocalizations::enable_enterkey_to_send},
+    {"enable_stream_mode", &AppLocalizations::enable_stream_mode},
+    {"failed_to_send_message", &AppLocalizations::failed_to_send_message},
+    {"kindly_configure_openai_api_key", &AppLocalizations::kindly_configure_openai_api_key},
+    {"localCache", &AppLocalizations::localCache},
+    {"message_deleted", &AppLocalizations::message_deleted},
+    {"noSttLanguagesAvailable", &AppLocalizations::noSttLanguagesAvailable},
+    {"noTtsLanguagesAvailable", &AppLocalizations::noTtsLanguagesAvailable},
+    {"ok", &AppLocalizations::ok},
+    {"openAIApiKey", &AppLocalizations::openAIApiKey},
+    {"openAIBaseUrl", &AppLocalizations::openAIBaseUrl},
+    {"openai_api_key_not_set", &AppLocalizations::openai_api_key_not_set},
+    {"paste_your_tirmo_key", &AppLocalizations::paste_your_tirmo_key},
+    {"rephrase", &AppLocalizations::rephrase},
+    {"retry", &AppLocalizations::retry},
+    {"save", &AppLocalizations::save},
+    {"selectModel", &AppLocalizations::selectModel},
+    {"settings", &AppLocalizations::settings},
+    {"settings_saved", &AppLocalizations::settings_saved},
+    {"share", &AppLocalizations::share},
+    {"sttLanguage", &AppLocalizations::sttLanguage},
+    {"switch_between_openai_tirmo", &AppLocalizations::switch_between_openai_tirmo},
+    {"temperatureValue", &AppLocalizations::temperatureValue},
+    {"title", &AppLocalizations::title},
+    {"translation", &AppLocalizations::translation},
+    {"translation_review_title", &AppLocalizations::translation_review_title},
+    {"ttsLanguage", &AppLocalizations::ttsLanguage},
+    {"type_a_message", &AppLocalizations::type_a_message},
+    {"word_class_engineer_title", &AppLocalizations::word_class_engineer_title},
+    {"you_are_my_world_class_assistant", &AppLocalizations::you_are_my_world_class_assistant},
+    {"reply_in_progress", &AppLocalizations::reply_in_progress},
+    {"clipboard_copy_failed", &AppLocalizations::clipboard_copy_failed},
+    {"keyring_unavailable_notice", &AppLocalizations::keyring_unavailable_notice},
+    {"prompt_list_unreadable", &AppLocalizations::prompt_list_unreadable},
+    {"preferences_store_unavailable", &AppLocalizations::preferences_store_unavailable},
+    {"settings_wrong_type", &AppLocalizations::settings_wrong_type},
+    {"temperature_not_a_number", &AppLocalizations::temperature_not_a_number},
+    {"temporary_directory_unavailable", &AppLocalizations::temporary_directory_unavailable},
+    {"temporary_directory_not_own", &AppLocalizations::temporary_directory_not_own},
+    {"temporary_files_not_deleted", &AppLocalizations::temporary_files_not_deleted},
+    {"changelog_unavailable", &AppLocalizations::changelog_unavailable},
+    {"back", &AppLocalizations::back},
+    {"about_application_name", &AppLocalizations::about_application_name},
+    {"licenses", &AppLocalizations::licenses},
+    {"share_send_by_email", &AppLocalizations::share_send_by_email},
+    {"share_save_as", &AppLocalizations::share_save_as},
+    {"no_email_program", &AppLocalizations::no_email_program},
+    {"no_file_dialog", &AppLocalizations::no_file_dialog},
+    {"file_saved", &AppLocalizations::file_saved},
+    {"text_files_filter", &AppLocalizations::text_files_filter},
+    {"all_files_filter", &AppLocalizations::all_files_filter},
+    {"only_local_files", &AppLocalizations::only_local_files},
+    {"speech_model_not_loaded", &AppLocalizations::speech_model_not_loaded},
+    {"speech_recognition_not_started", &AppLocalizations::speech_recognition_not_started},
+    {"speech_recognition_failed", &AppLocalizations::speech_recognition_failed},
+    {"no_microphone", &AppLocalizations::no_microphone},
+    {"microphone_no_usable_format", &AppLocalizations::microphone_no_usable_format},
+    {"microphone_not_opened", &AppLocalizations::microphone_not_opened},
+    {"microphone_stopped", &AppLocalizations::microphone_stopped},
+    {"no_speech_model_installed", &AppLocalizations::no_speech_model_installed},
+};
 
 const char *const kPromptSource = "Prompt %1";
 } // namespace
@@ -93,6 +180,55 @@ private Q_SLOTS:
             QVERIFY2(prompt.startsWith(QLatin1Char('7')) && prompt.size() > 2, qPrintable(prompt));
         else
             QVERIFY2(prompt.endsWith(QLatin1String(" 7")) && prompt.size() > 2, qPrintable(prompt));
+    }
+
+    // A misspelt key in an accessor would show the key itself instead of the text.
+    void accessorsReadTheirKeys_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::newRow("en") << "en";
+        QTest::newRow("ja") << "ja";
+        QTest::newRow("zh_Hant") << "zh_Hant";
+    }
+
+    void accessorsReadTheirKeys()
+    {
+        QFETCH(QString, set);
+        const AppLocalizations loc = AppLocalizations::lookupAppLocalizations(set);
+        QStringList covered;
+        for (const KeyAccessor &entry : kAccessors) {
+            const QString key = QString::fromLatin1(entry.key);
+            const QString text = (loc.*entry.accessor)();
+            QVERIFY2(!AppLocalizations::englishText(key).isEmpty(), entry.key);
+            QVERIFY2(text == loc.text(key) && text != key, entry.key);
+            covered << key;
+        }
+        covered.sort();
+        QCOMPARE(covered, AppLocalizations::keys());
+    }
+
+    void textsWithArguments_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en about") << "en" << "about_application_name" << "About Zelvo";
+        QTest::newRow("de about") << "de" << "about_application_name" << QStringLiteral("Über Zelvo");
+        QTest::newRow("ko about, name first") << "ko" << "about_application_name" << QStringLiteral("Zelvo 정보");
+        QTest::newRow("en temporary directory")
+            << "en" << "temporary_directory_not_own"
+            << "The temporary files were not deleted: Zelvo is not the application's own directory";
+        QTest::newRow("en wrong type") << "en" << "settings_wrong_type"
+                                       << "These stored settings hold a value of the wrong type and show their "
+                                          "defaults until you save: Zelvo";
+    }
+
+    void textsWithArguments()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QCOMPARE(AppLocalizations::lookupAppLocalizations(set).text(key).arg(QStringLiteral("Zelvo")), expected);
     }
 
     void traditionalChineseFallsBackPerKey()

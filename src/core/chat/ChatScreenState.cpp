@@ -30,15 +30,14 @@ QString assistantRole()
     return QStringLiteral("assistant");
 }
 
-// No key of the localized texts says this yet; the English text stands until one exists.
 QString replyPendingText()
 {
-    return QStringLiteral("Please wait until the current reply is complete");
+    return AppLocalizations::current().reply_in_progress();
 }
 
 QString clipboardFailedText()
 {
-    return QStringLiteral("Could not copy to the clipboard");
+    return AppLocalizations::current().clipboard_copy_failed();
 }
 } // namespace
 

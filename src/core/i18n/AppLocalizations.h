@@ -47,11 +47,11 @@ public:
 
     /** @brief The locale this set was chosen for ("zh_Hant" style names for the traditional set). */
     QString localeName() const { return m_setName; }
-    /** @brief The text of @p key (one of the 46 keys); the key itself when unknown. */
+    /** @brief The text of @p key (one of keys()); the key itself when unknown. */
     QString text(const QString &key) const;
     /** @brief "Prompt " + number in English; the number's place depends on the language. */
     QString prompt_number(const QString &number) const;
-    /** @brief The 45 keys of plain texts, for text(); the 46th, prompt_number, takes a number. */
+    /** @brief The keys of plain texts, for text(), sorted; prompt_number, which takes a number, is not among them. */
     static QStringList keys();
 
     QString about() const { return text(QStringLiteral("about")); }
@@ -99,6 +99,38 @@ public:
     QString type_a_message() const { return text(QStringLiteral("type_a_message")); }
     QString word_class_engineer_title() const { return text(QStringLiteral("word_class_engineer_title")); }
     QString you_are_my_world_class_assistant() const { return text(QStringLiteral("you_are_my_world_class_assistant")); }
+
+    // Notices, errors and labels; texts with %1 take an argument through QString::arg.
+    QString reply_in_progress() const { return text(QStringLiteral("reply_in_progress")); }
+    QString clipboard_copy_failed() const { return text(QStringLiteral("clipboard_copy_failed")); }
+    QString keyring_unavailable_notice() const { return text(QStringLiteral("keyring_unavailable_notice")); }
+    QString prompt_list_unreadable() const { return text(QStringLiteral("prompt_list_unreadable")); }
+    QString preferences_store_unavailable() const { return text(QStringLiteral("preferences_store_unavailable")); }
+    QString settings_wrong_type() const { return text(QStringLiteral("settings_wrong_type")); }
+    QString temperature_not_a_number() const { return text(QStringLiteral("temperature_not_a_number")); }
+    QString temporary_directory_unavailable() const { return text(QStringLiteral("temporary_directory_unavailable")); }
+    QString temporary_directory_not_own() const { return text(QStringLiteral("temporary_directory_not_own")); }
+    QString temporary_files_not_deleted() const { return text(QStringLiteral("temporary_files_not_deleted")); }
+    QString changelog_unavailable() const { return text(QStringLiteral("changelog_unavailable")); }
+    QString back() const { return text(QStringLiteral("back")); }
+    QString about_application_name() const { return text(QStringLiteral("about_application_name")); }
+    QString licenses() const { return text(QStringLiteral("licenses")); }
+    QString share_send_by_email() const { return text(QStringLiteral("share_send_by_email")); }
+    QString share_save_as() const { return text(QStringLiteral("share_save_as")); }
+    QString no_email_program() const { return text(QStringLiteral("no_email_program")); }
+    QString no_file_dialog() const { return text(QStringLiteral("no_file_dialog")); }
+    QString file_saved() const { return text(QStringLiteral("file_saved")); }
+    QString text_files_filter() const { return text(QStringLiteral("text_files_filter")); }
+    QString all_files_filter() const { return text(QStringLiteral("all_files_filter")); }
+    QString only_local_files() const { return text(QStringLiteral("only_local_files")); }
+    QString speech_model_not_loaded() const { return text(QStringLiteral("speech_model_not_loaded")); }
+    QString speech_recognition_not_started() const { return text(QStringLiteral("speech_recognition_not_started")); }
+    QString speech_recognition_failed() const { return text(QStringLiteral("speech_recognition_failed")); }
+    QString no_microphone() const { return text(QStringLiteral("no_microphone")); }
+    QString microphone_no_usable_format() const { return text(QStringLiteral("microphone_no_usable_format")); }
+    QString microphone_not_opened() const { return text(QStringLiteral("microphone_not_opened")); }
+    QString microphone_stopped() const { return text(QStringLiteral("microphone_stopped")); }
+    QString no_speech_model_installed() const { return text(QStringLiteral("no_speech_model_installed")); }
 
     /** @brief The English text of @p key (the source text of the translation files). */
     static QString englishText(const QString &key);

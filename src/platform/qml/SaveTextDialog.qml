@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Dialogs 1.3
+import Zelvo.Platform 1.0
 
 // Asks where to save a text file (the desktop's own dialog where there is one).
 FileDialog {
@@ -10,6 +11,6 @@ FileDialog {
     selectMultiple: false
     defaultSuffix: "txt"
     folder: shortcuts.documents
-    nameFilters: [qsTr("Text files (*.txt)"), qsTr("All files (*)")]
+    nameFilters: [PlatformTexts.text_files_filter, PlatformTexts.all_files_filter]
     onAccepted: chosen(fileUrl)
 }

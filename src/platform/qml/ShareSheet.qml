@@ -13,9 +13,9 @@ Drawer {
     /** @brief The text being shared. */
     property string text
     /** @brief Entry titles; the application may bind localized texts. */
-    property string copyTitle: qsTr("Copy")
-    property string emailTitle: qsTr("Send by e-mail")
-    property string saveTitle: qsTr("Save as…")
+    property string copyTitle: PlatformTexts.copy
+    property string emailTitle: PlatformTexts.share_send_by_email
+    property string saveTitle: PlatformTexts.share_save_as
     property color accent: "#8B5FBF"
 
     /** @brief A short confirmation or error for the application to show (e.g. as a notice). */
@@ -93,7 +93,7 @@ Drawer {
             onClicked: {
                 sheet.close()
                 if (!ShareService.sendByEmail(sheet.text))
-                    sheet.notice(qsTr("No e-mail program is set up"))
+                    sheet.notice(PlatformTexts.no_email_program)
             }
         }
         Entry {
@@ -120,13 +120,13 @@ Drawer {
             if (status === Loader.Ready)
                 item.open()
             else
-                sheet.notice(qsTr("No file dialog is available"))
+                sheet.notice(PlatformTexts.no_file_dialog)
         }
         onLoaded: {
             item.title = Qt.binding(function() { return sheet.saveTitle })
             item.chosen.connect(function(url) {
                 var error = ShareService.saveAs(sheet.text, url)
-                sheet.notice(error === "" ? qsTr("Saved") : error)
+                sheet.notice(error === "" ? PlatformTexts.file_saved : error)
             })
         }
     }

@@ -1,5 +1,6 @@
 #include "DesktopShareSheet.h"
 
+#include "i18n/AppLocalizations.h"
 #include "platform/Clipboard.h"
 
 #include <QDesktopServices>
@@ -44,7 +45,7 @@ QString DesktopShareSheet::saveAs(const QString &text, const QUrl &file)
 {
     const QString path = file.isLocalFile() ? file.toLocalFile() : (file.scheme().isEmpty() ? file.path() : QString());
     if (path.isEmpty())
-        return tr("Only local files can be written");
+        return AppLocalizations::current().only_local_files();
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return out.errorString();

@@ -1,5 +1,7 @@
 #include "MicrophoneAudioSource.h"
 
+#include "i18n/AppLocalizations.h"
+
 #include <QAudioInput>
 #include <QtEndian>
 
@@ -96,14 +98,14 @@ bool MicrophoneAudioSource::start()
     m_error.clear();
     const QAudioDeviceInfo device = inputDevice();
     if (device.isNull()) {
-        m_error = tr("No microphone found");
+        m_error = AppLocalizations::current().no_microphone();
         return false;
     }
     m_format = targetFormat();
     if (!device.isFormatSupported(m_format))
         m_format = device.nearestFormat(m_format);
     if (!convertible(m_format)) {
-        m_error = tr("The microphone offers no usable audio format");
+        m_error = AppLocalizations::current().microphone_no_usable_format();
         return false;
     }
     m_position = 0;
@@ -113,8 +115,8 @@ bool MicrophoneAudioSource::start()
     connect(m_input, &QAudioInput::stateChanged, this, [this](QAudio::State state) {
         if (state == QAudio::StoppedState && m_input && m_input->error() != QAudio::NoError) {
             const QString message = m_input->error() == QAudio::OpenError
-                ? tr("The microphone could not be opened")
-                : tr("The microphone stopped delivering audio");
+                ? AppLocalizations::current().microphone_not_opened()
+                : AppLocalizations::current().microphone_stopped();
             stop();
             m_error = message;
             Q_EMIT failed(message);
@@ -123,7 +125,7 @@ bool MicrophoneAudioSource::start()
     m_device = m_input->start();
     if (!m_device || m_input->error() != QAudio::NoError) {
         stop();
-        m_error = tr("The microphone could not be opened");
+        m_error = AppLocalizations::current().microphone_not_opened();
         return false;
     }
     connect(m_device, &QIODevice::readyRead, this, &MicrophoneAudioSource::readAvailable);

@@ -2,6 +2,7 @@
 
 #include "MicrophoneAudioSource.h"
 #include "PlatformInfo.h"
+#include "i18n/AppLocalizations.h"
 #include "SphinxDecoder.h"
 
 #include <QLocale>
@@ -121,7 +122,7 @@ void PocketSphinxRecognizer::listen(const QString &localeId, std::function<void(
         finishListening();
     const SphinxModel model = modelFor(models(), localeId);
     if (!model.isValid()) {
-        QMetaObject::invokeMethod(this, [this] { Q_EMIT errorOccurred(tr("No speech recognition model is installed")); },
+        QMetaObject::invokeMethod(this, [this] { Q_EMIT errorOccurred(AppLocalizations::current().no_speech_model_installed()); },
                                   Qt::QueuedConnection);
         return;
     }

@@ -1,5 +1,7 @@
 #include "SphinxDecoder.h"
 
+#include "i18n/AppLocalizations.h"
+
 #include <QFile>
 
 #include <pocketsphinx.h>
@@ -64,7 +66,7 @@ bool SphinxDecoder::load(const SphinxModel &model, int session)
     if (config)
         cmd_ln_free_r(config); // the decoder holds its own reference
     if (!m_ps) {
-        Q_EMIT failed(session, tr("The speech model could not be loaded"));
+        Q_EMIT failed(session, AppLocalizations::current().speech_model_not_loaded());
         return false;
     }
     m_modelKey = key;
@@ -109,7 +111,7 @@ void SphinxDecoder::begin(int session, const SphinxModel &model)
     restoreNormalisation();
     m_inUtterance = ps_start_utt(m_ps) >= 0;
     if (!m_inUtterance) {
-        Q_EMIT failed(session, tr("Speech recognition could not start"));
+        Q_EMIT failed(session, AppLocalizations::current().speech_recognition_not_started());
         return;
     }
     m_session = session;
@@ -127,7 +129,7 @@ void SphinxDecoder::feed(int session, const QByteArray &samples)
     if (ps_process_raw(m_ps, data, size_t(samples.size() / 2), FALSE, FALSE) < 0) {
         m_inUtterance = false;
         ps_end_utt(m_ps);
-        Q_EMIT failed(session, tr("Speech recognition failed"));
+        Q_EMIT failed(session, AppLocalizations::current().speech_recognition_failed());
         return;
     }
     if (ps_get_in_speech(m_ps)) {

@@ -35,9 +35,7 @@ void PromptListState::load()
         _addDefaultPrompt();
     } catch (const DataFormatError &error) {
         _prompts.clear();
-        m_errorText = tr("The saved assistants could not be read, so they are not shown. "
-                         "They have been left unchanged.\n%1")
-                          .arg(error.message());
+        m_errorText = AppLocalizations::current().prompt_list_unreadable() + QLatin1Char('\n') + error.message();
     }
 }
 

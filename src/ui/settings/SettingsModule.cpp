@@ -1,5 +1,6 @@
 #include "settings/SettingsModule.h"
 
+#include "LocalizationBridge.h"
 #include "settings/SettingsScreenState.h"
 
 #include <QtQml>
@@ -8,4 +9,9 @@ void registerSettingsQmlTypes()
 {
     Q_INIT_RESOURCE(settings);
     qmlRegisterType<SettingsScreenState>("Zelvo.Settings", 1, 0, "SettingsScreenState");
+    // The same texts as Zelvo.Ui's Localization, for the pages of this module (About, licences).
+    qmlRegisterSingletonType<LocalizationBridge>("Zelvo.Settings", 1, 0, "Localization",
+                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                     return new LocalizationBridge;
+                                                 });
 }

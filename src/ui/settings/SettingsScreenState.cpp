@@ -32,7 +32,7 @@ QString changelogText()
 {
     QFile file(QStringLiteral(":/qml/settings/CHANGELOG.md"));
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The change log is not available.");
+        return AppLocalizations::current().changelog_unavailable();
     return QString::fromUtf8(file.readAll());
 }
 
@@ -178,7 +178,7 @@ void SettingsScreenState::startUp()
     _selectedModel = defaultModel;
     refreshLanguages();
     if (!storeReady()) {
-        m_loadProblem = tr("The preferences store is not available: settings cannot be read or saved.");
+        m_loadProblem = AppLocalizations::current().preferences_store_unavailable();
         return;
     }
 
@@ -234,8 +234,8 @@ void SettingsScreenState::startUp()
         _selectedModel = *model;
 
     if (!m_unreadableKeys.isEmpty()) {
-        m_loadProblem = tr("These stored settings hold a value of the wrong type and show their defaults until "
-                           "you save: %1").arg(m_unreadableKeys.join(QStringLiteral(", ")));
+        m_loadProblem =
+            AppLocalizations::current().settings_wrong_type().arg(m_unreadableKeys.join(QStringLiteral(", ")));
     }
 }
 
@@ -411,7 +411,7 @@ bool SettingsScreenState::_saveSettings(bool close)
     const std::optional<double> temperature = parseTemperature(_temperatureValueController);
     if (!temperature) {
         // The two keys above stay written; nothing after them is, and the save is not reported as done.
-        setTemperatureError(tr("Not a number: use digits with a decimal point, for example 0.7"));
+        setTemperatureError(AppLocalizations::current().temperature_not_a_number());
         return false;
     }
     setTemperatureError(QString());
@@ -473,18 +473,18 @@ void SettingsScreenState::_resetApp()
     const QString directory = files ? files->temporaryDirectory() : QString();
     if (directory.isEmpty()) {
         LogUtils::debug(logTag, QStringLiteral("Unable to get temporary directory"));
-        Q_EMIT noticeRequested(tr("Unable to get temporary directory"));
+        Q_EMIT noticeRequested(AppLocalizations::current().temporary_directory_unavailable());
         return;
     }
     if (isSharedLocation(directory)) {
         LogUtils::debug(logTag, QStringLiteral("refusing to delete a shared directory: ") + directory);
-        Q_EMIT noticeRequested(tr("The temporary files were not deleted: %1 is not the application's own directory")
-                                   .arg(QDir::toNativeSeparators(directory)));
+        Q_EMIT noticeRequested(
+            AppLocalizations::current().temporary_directory_not_own().arg(QDir::toNativeSeparators(directory)));
         return;
     }
     if (!files->removeTemporaryDirectory()) {
         LogUtils::debug(logTag, QStringLiteral("could not delete the temporary directory"));
-        Q_EMIT noticeRequested(tr("Unable to delete the temporary files"));
+        Q_EMIT noticeRequested(AppLocalizations::current().temporary_files_not_deleted());
         return;
     }
     Q_EMIT quitRequested();

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
+import Zelvo.Settings 1.0
 import QtQuick.Window 2.15
 
 // The About page: icon, name, version, legal line, description, change log and licences.
@@ -39,7 +40,7 @@ Page {
     }
 
     header: SettingsPageHeader {
-        title: qsTr("About %1").arg(page.applicationName)
+        title: Localization.text("about_application_name").arg(page.applicationName)
         onBack: page.back()
     }
 
@@ -114,7 +115,7 @@ Page {
             ItemDelegate {
                 objectName: "licensesEntry"
                 Layout.fillWidth: true
-                text: qsTr("Licenses")
+                text: Localization.text("licenses")
                 icon.source: "qrc:/qml/settings/icons/heart.svg"
                 icon.color: Material.accent
                 onClicked: page.StackView.view.push(licensesPage)

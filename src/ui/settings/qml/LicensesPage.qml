@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import Zelvo.Settings 1.0
 
 // The libraries the program is built on, with their licences.
 Page {
@@ -14,7 +15,7 @@ Page {
     }
 
     header: SettingsPageHeader {
-        title: qsTr("Licenses")
+        title: Localization.text("licenses")
         onBack: page.StackView.view.pop()
     }
 

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
+import Zelvo.Settings 1.0
 
 // The top bar of the settings and About pages: back button, title, then any trailing buttons.
 ToolBar {
@@ -30,8 +31,8 @@ ToolBar {
             icon.color: "#4A4A4A"
             ToolTip.visible: hovered
             ToolTip.delay: 500
-            ToolTip.text: qsTr("Back")
-            Accessible.name: qsTr("Back")
+            ToolTip.text: Localization.text("back")
+            Accessible.name: Localization.text("back")
             onClicked: bar.back()
         }
         Label {
