@@ -14,6 +14,13 @@
 #include <QImage>
 #include <QPainter>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -116,15 +123,26 @@ int main(int argc, char **argv)
     // ---- P1 ----
     const QString text = reply();
     const int chunks = 16000;
+    // Instruction counts: `valgrind --tool=callgrind --collect-atstart=no bench_render --stream-only`
+    // collects only the measured renders and dumps them in two parts: "full x5" (five full renders
+    // after a warm-up one) and "streamed" (all updates).
+    const bool streamOnly = app.arguments().contains(QStringLiteral("--stream-only"));
     std::vector<double> fullRuns;
-    for (int r = 0; r < 5; ++r) {
+    for (int r = 0; r < 6; ++r) {
         RenderCache::clear();
         MessageRenderModel model;
+        if (r > 0)
+            CALLGRIND_TOGGLE_COLLECT;
         const double t0 = cpuMs();
         model.setContent(text);
         model.flush();
-        fullRuns.push_back(cpuMs() - t0);
+        const double spent = cpuMs() - t0;
+        if (r > 0) {
+            CALLGRIND_TOGGLE_COLLECT;
+            fullRuns.push_back(spent); // the first run is a warm-up
+        }
     }
+    CALLGRIND_DUMP_STATS_AT("full x5");
     const double fullMs = median(fullRuns);
 
     // The chat appends each piece to the message text; building that text is not part of rendering,
@@ -142,10 +160,12 @@ int main(int argc, char **argv)
     double streamedMs = 0;
     for (int i = 1; i <= chunks; ++i) {
         const QString content = text.left(int(qint64(text.size()) * i / chunks));
+        CALLGRIND_TOGGLE_COLLECT;
         const double t0 = cpuMs();
         model.setContent(content);
         model.flush();
         const double spent = cpuMs() - t0 - timerCost;
+        CALLGRIND_TOGGLE_COLLECT;
         perUpdate.push_back(spent);
         streamedMs += spent;
     }
@@ -154,7 +174,8 @@ int main(int argc, char **argv)
     for (const RenderBlock &b : model.blocks())
         codeBlocks += b.kind == RenderBlock::Code ? 1 : 0;
 
-    if (app.arguments().contains(QStringLiteral("--stream-only"))) {
+    CALLGRIND_DUMP_STATS_AT("streamed");
+    if (streamOnly) {
         std::printf("streamed: %.2f ms CPU, full %.2f ms\n", streamedMs, fullMs);
         return 0;
     }
