@@ -60,12 +60,16 @@ int HighlightedCode::setSource(const QString &raw, bool closed, bool partialLast
     }
     if (from == 0) {
         firstChanged = 0;
+        // A line whose colours were left partial (it was being written) counts as changed.
         while (firstChanged < texts.size() && firstChanged < m_lines.size()
-               && texts.at(firstChanged) == m_lines.at(firstChanged).text)
+               && texts.at(firstChanged) == m_lines.at(firstChanged).text
+               && m_lines.at(firstChanged).highlightedLength == m_lines.at(firstChanged).text.size())
             ++firstChanged;
     }
 
     const bool grew = from > 0;
+    if (m_closed && m_detectedAtClose)
+        m_detectedAtClose = false; // a closed text that changes (reused object) is guessed again
     m_raw = raw;
     m_closed = closed;
     m_lineStarts = starts;
@@ -73,8 +77,16 @@ int HighlightedCode::setSource(const QString &raw, bool closed, bool partialLast
     if (!grew)
         m_maxColumns = 0;
     for (int i = grew ? firstChanged : 0; i < texts.size(); ++i) {
-        if (i >= firstChanged)
-            m_lines[i].text = texts.at(i);
+        if (i >= firstChanged) {
+            Line &line = m_lines[i];
+            // Runs kept for a partial line only stay while the line keeps the start they were made for.
+            if (line.highlightedLength > 0
+                && !QStringView(texts.at(i)).startsWith(QStringView(line.text).left(line.highlightedLength))) {
+                line.runs.clear();
+                line.highlightedLength = -1;
+            }
+            line.text = texts.at(i);
+        }
         m_maxColumns = std::max(m_maxColumns, int(m_lines.at(i).text.size()));
     }
     const bool redetected = maybeDetect(closed);
@@ -111,9 +123,9 @@ void HighlightedCode::highlightFrom(int first, bool partialLastLine)
     const int last = m_lines.size() - 1;
     for (int i = first; i < m_lines.size(); ++i) {
         Line &line = m_lines[i];
-        if (i == last && partialLastLine && line.highlightedLength >= 0
-            && line.text.size() - line.highlightedLength < kPartialLineStep) {
-            // Runs made for the start of this line still apply to that start; the rest waits.
+        if (i == last && partialLastLine && line.text.size() - std::max(0, line.highlightedLength) < kPartialLineStep) {
+            // Runs made for the start of this line still apply to that start; the rest waits (a new
+            // line is drawn plain until it has kPartialLineStep characters or ends).
             continue;
         }
         line.runs.clear();

@@ -28,7 +28,7 @@ public:
      * @brief Sets the block's whole raw text (tabs kept). @p closed: no more text will follow.
      *
      * @p partialLastLine: the last line is still being written. Its colours are then renewed only
-     * every kPartialLineStep characters (the new end is drawn plain until then), and in full once
+     * every kPartialLineStep characters (the new end, or a new line, is drawn plain until then), and in full once
      * the line is complete: a streamed line is not highlighted again for every few characters.
      * @return index of the first line whose content or colours changed (lineCount() when none did).
      */

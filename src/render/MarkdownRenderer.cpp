@@ -91,6 +91,47 @@ bool fenceClosed(cmark_node *node, const QString &text, const QVector<int> &star
     return len >= length && len == closing.size();
 }
 
+// The input's last line holds text after its container markers (indentation, block quote markers,
+// list markers), starting with a letter: characters appended to that line cannot turn it into a
+// heading, list item, fence, rule, table row, HTML block or definition, which all start otherwise.
+bool lastLineStartsWithText(const QString &text)
+{
+    int pos = std::max(text.lastIndexOf(QLatin1Char('\n')), text.lastIndexOf(QLatin1Char('\r'))) + 1;
+    const int n = text.size();
+    auto at = [&text, n](int i) { return i < n ? text.at(i).unicode() : ushort(0); };
+    for (;;) {
+        while (at(pos) == ' ')
+            ++pos;
+        const ushort c = at(pos);
+        if (c == '>') {
+            ++pos;
+        } else if ((c == '-' || c == '+' || c == '*') && at(pos + 1) == ' ') {
+            pos += 2;
+        } else if (c >= '0' && c <= '9') {
+            int end = pos;
+            while (end - pos < 9 && at(end) >= '0' && at(end) <= '9')
+                ++end;
+            if ((at(end) != '.' && at(end) != ')') || at(end + 1) != ' ')
+                break;
+            pos = end + 2;
+        } else {
+            break;
+        }
+    }
+    return pos < n && text.at(pos).isLetter();
+}
+
+bool plainChar(QChar ch)
+{
+    const ushort u = ch.unicode();
+    if (u < 128) {
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ' || u == ','
+               || u == '.' || u == ';' || u == '?' || u == '\'' || u == '"' || u == '(' || u == ')' || u == '/'
+               || u == '%' || u == '+' || u == '-' || u == '=' || u == '$';
+    }
+    return ch.isLetterOrNumber();
+}
+
 class HtmlWriter
 {
 public:
@@ -105,8 +146,14 @@ public:
         m_starts = starts;
     }
 
+    /** @brief The last text node written, and the html offset right after its text. */
+    cmark_node *lastTextNode() const { return m_lastText; }
+    int lastTextEnd() const { return m_lastTextEnd; }
+
     RenderBlock renderNode(cmark_node *top)
     {
+        m_lastText = nullptr;
+        m_lastTextEnd = -1;
         m_html.clear();
         m_copyTexts.clear();
         m_depth = 0;
@@ -342,6 +389,8 @@ private:
             break;
         case CMARK_NODE_TEXT:
             m_html += EmojiShortcodes::replace(QString::fromUtf8(cmark_node_get_literal(node))).toHtmlEscaped();
+            m_lastText = node;
+            m_lastTextEnd = m_html.size();
             break;
         case CMARK_NODE_SOFTBREAK:
             m_html += QLatin1Char(' ');
@@ -447,6 +496,8 @@ private:
     QStringList m_copyTexts;
     int m_depth = 0;
     int m_inlineDepth = 0;
+    cmark_node *m_lastText = nullptr;
+    int m_lastTextEnd = -1;
     uint8_t *m_alignments = nullptr;
     int m_columns = 0;
     int m_column = 0;
@@ -454,6 +505,51 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+// See Result::appendAt: the last leaf is a paragraph ending with a text node on the input's last line.
+int appendOffset(cmark_node *last, const HtmlWriter &writer, const QString &markdown, const QVector<int> &starts)
+{
+    cmark_node *leaf = last;
+    while (leaf && (cmark_node_get_type(leaf) == CMARK_NODE_LIST || cmark_node_get_type(leaf) == CMARK_NODE_ITEM
+                    || cmark_node_get_type(leaf) == CMARK_NODE_BLOCK_QUOTE))
+        leaf = cmark_node_last_child(leaf);
+    if (!leaf || cmark_node_get_type(leaf) != CMARK_NODE_PARAGRAPH || cmark_node_get_end_line(leaf) != starts.size())
+        return -1;
+    cmark_node *text = cmark_node_last_child(leaf);
+    if (!text || text != writer.lastTextNode() || cmark_node_get_type(text) != CMARK_NODE_TEXT)
+        return -1;
+    // The node holds the end of the input as written (no escapes or entities in between).
+    const QString literal = QString::fromUtf8(cmark_node_get_literal(text));
+    int end = markdown.size();
+    while (end > 0 && markdown.at(end - 1) == QLatin1Char(' '))
+        --end;
+    if (literal.isEmpty() || !QStringView(markdown).left(end).endsWith(literal) || !lastLineStartsWithText(markdown))
+        return -1;
+    return writer.lastTextEnd();
+}
+
+} // namespace
+
+bool MarkdownRenderer::isPlainAppend(QStringView shown, QStringView added)
+{
+    for (const QChar ch : added) {
+        if (!plainChar(ch))
+            return false;
+    }
+    // The word the new text extends must be plain too (no "&amp", "*", "a@b", ":smile" before it),
+    // and a web address may form once a dot arrives: "www" with a dot is left to the parser.
+    int start = shown.size();
+    const int limit = std::max(0, start - 128);
+    while (start > 0 && shown.at(start - 1) != QLatin1Char(' ') && shown.at(start - 1) != QLatin1Char('\n')) {
+        --start;
+        if (start < limit || !plainChar(shown.at(start)))
+            return false;
+    }
+    const QString word = shown.mid(start).toString() + added.toString();
+    return !word.contains(QLatin1Char('.')) || !word.contains(QLatin1String("www"), Qt::CaseInsensitive);
+}
 
 MarkdownRenderer::MarkdownRenderer(const HighlightTheme &theme, CodeProvider provider)
     : m_theme(theme), m_provider(std::move(provider))
@@ -484,16 +580,43 @@ MarkdownRenderer::Result MarkdownRenderer::render(const QString &markdown) const
     cmark_node *lastInSource = last;
     while (lastInSource && cmark_node_get_type(lastInSource) == CMARK_NODE_FOOTNOTE_DEFINITION)
         lastInSource = cmark_node_previous(lastInSource);
+    // A setext heading followed by more text reports the line after its underline as its end.
+    auto endLineOf = [&markdown, &starts](cmark_node *node) {
+        const int end = cmark_node_get_end_line(node);
+        if (cmark_node_get_type(node) != CMARK_NODE_HEADING)
+            return end;
+        const int start = cmark_node_get_start_line(node);
+        const QStringView first = contentOfLine(markdown, starts, start);
+        int hashes = 0;
+        while (hashes < first.size() && first.at(hashes) == QLatin1Char('#'))
+            ++hashes;
+        if (hashes >= 1 && hashes <= 6 && (hashes == first.size() || first.at(hashes).isSpace()))
+            return end; // an ATX heading is one line
+        for (int line = start + 1; line <= end; ++line) {
+            const QStringView content = contentOfLine(markdown, starts, line);
+            if (!content.isEmpty() && (content.count(content.at(0)) == content.size())
+                && (content.at(0) == QLatin1Char('=') || content.at(0) == QLatin1Char('-')))
+                return line;
+        }
+        return end;
+    };
     // The tail: the last node in the source, and a list or table right before it, which may still
-    // absorb it (a paragraph "2" becomes an item once its "." arrives; "| a" becomes a table row).
+    // absorb it (a paragraph "2" becomes an item once its "." arrives; "| a" becomes a table row),
+    // or a paragraph or quote it directly follows, which it may still turn out to continue ("#"
+    // starts a heading, "#t" continues the paragraph).
     cmark_node *tailFirst = lastInSource;
     if (cmark_node *previous = tailFirst ? cmark_node_previous(tailFirst) : nullptr) {
-        if (cmark_node_get_type(previous) == CMARK_NODE_LIST || isType(previous, "table"))
+        const cmark_node_type type = cmark_node_get_type(previous);
+        if (type == CMARK_NODE_LIST || isType(previous, "table"))
+            tailFirst = previous;
+        else if ((type == CMARK_NODE_PARAGRAPH || type == CMARK_NODE_BLOCK_QUOTE)
+                 && cmark_node_get_start_line(tailFirst) <= endLineOf(previous) + 1)
             tailFirst = previous;
     }
-    // A table made from the end of a paragraph reports wrong lines (and breaks the paragraph's), but
-    // its rows are consecutive lines ending at its last line: header, delimiter row, body rows.
-    auto offsetOf = [&starts](cmark_node *node) {
+    // Where a node starts; -1 when the parser's lines do not lead to a line of the input. A table
+    // made from the end of a paragraph reports wrong lines (and breaks the paragraph's), but its rows
+    // are consecutive lines ending at its last line: header, delimiter row, body rows.
+    auto offsetOf = [&starts, &endLineOf](cmark_node *node) {
         int line = cmark_node_get_start_line(node);
         if (isType(node, "table")) {
             int bodyRows = 0;
@@ -501,9 +624,9 @@ MarkdownRenderer::Result MarkdownRenderer::render(const QString &markdown) const
                 bodyRows += isType(row, "table_row") ? 1 : 0;
             line = cmark_node_get_end_line(node) - bodyRows - 1;
         } else if (cmark_node *previous = cmark_node_previous(node)) {
-            line = std::max(line, cmark_node_get_end_line(previous) + 1);
+            line = std::max(line, endLineOf(previous) + 1);
         }
-        return line >= 1 && line <= starts.size() ? starts.at(line - 1) : 0;
+        return line >= 1 && line <= starts.size() ? starts.at(line - 1) : -1;
     };
     bool footnoteRuleDone = false;
     int tailFirstBlock = -1;
@@ -539,10 +662,19 @@ MarkdownRenderer::Result MarkdownRenderer::render(const QString &markdown) const
         result.lastNodeOffset = offsetOf(lastInSource);
         result.tailBlockCount = result.blocks.size() - tailFirstBlock;
     }
+    if (result.tailOffset < 0 || result.lastNodeOffset < 0) {
+        // Unreliable lines: the whole input is the changing tail (slower, never wrong).
+        result.tailBlockCount = result.blocks.size();
+        result.tailOffset = 0;
+        result.lastNodeOffset = 0;
+        result.lastIsOpenFence = false;
+    }
     if (lastInSource != last) {
         // Footnote definitions follow everything else: treat the whole input as the changing tail.
         result.tailBlockCount = result.blocks.size();
         result.tailOffset = 0;
+    } else if (last && !result.hasDefinitions) {
+        result.appendAt = appendOffset(last, writer, markdown, starts);
     }
     cmark_node_free(doc);
     cmark_parser_free(parser);

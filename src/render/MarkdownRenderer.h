@@ -44,7 +44,24 @@ public:
         bool lastIsOpenFence = false;
         /** @brief The input defines link references or footnotes (later text may change earlier blocks). */
         bool hasDefinitions = false;
+        /**
+         * @brief Where plain text appended to the input goes in the last block's html, or -1.
+         *
+         * Set when the input ends inside a paragraph's text on a line that already holds text, so
+         * that appending characters without Markdown meaning (see isPlainAppend()) only extends that
+         * text: the last block's html then gains the escaped characters at this offset. Trailing
+         * spaces are dropped by the parser until more text follows them.
+         */
+        int appendAt = -1;
     };
+
+    /**
+     * @brief True when @p added, appended to @p shown (whose Result had an appendAt), cannot change
+     *        the block or inline structure: letters, digits, spaces and harmless punctuation, with no
+     *        trigger of links, autolinks, emphasis, code, HTML, entities, escapes or emoji in the
+     *        word it extends.
+     */
+    static bool isPlainAppend(QStringView shown, QStringView added);
 
     explicit MarkdownRenderer(const HighlightTheme &theme, CodeProvider provider = {});
 

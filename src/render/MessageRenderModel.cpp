@@ -14,7 +14,15 @@ int codeObjectsIn(const QVector<RenderBlock> &blocks, int from, int to)
     return n;
 }
 
-// Collects the code objects a render asks for, reusing @p pool entries whose text only grew.
+// The text of @p raw up to the start of its last line (raw texts end with a line break).
+QStringView completeLines(const QString &raw)
+{
+    return QStringView(raw).left(raw.lastIndexOf(QLatin1Char('\n'), raw.size() - 2) + 1);
+}
+
+// Collects the code objects a render asks for, reusing @p pool entries whose text only grew or, for
+// a block still open, changed only in its last line, which was still being written (the start of a
+// closing fence is shown as code until the fence is complete): only that line is highlighted again.
 struct CodeCollector
 {
     QVector<std::shared_ptr<HighlightedCode>> pool;
@@ -27,7 +35,8 @@ struct CodeCollector
         if (index < pool.size()) {
             const auto &candidate = pool.at(index);
             if (candidate && !candidate->isShared() && candidate->languageName() == language
-                && raw.startsWith(candidate->rawSource()))
+                && QStringView(raw).startsWith(candidate->isClosed() ? QStringView(candidate->rawSource())
+                                                                     : completeLines(candidate->rawSource())))
                 code = candidate;
         }
         if (!code && closed)
@@ -146,6 +155,12 @@ void MessageRenderModel::apply(const QString &text)
         fullRender(text);
         return;
     }
+    if (m_appendAt >= 0 && appendPlainText(text)) {
+        m_text = text;
+        Q_EMIT updated();
+        return;
+    }
+    m_appendAt = -1;
     if (m_openFence && appendToOpenFence(text)) {
         m_text = text;
         Q_EMIT updated();
@@ -174,6 +189,7 @@ void MessageRenderModel::apply(const QString &text)
     m_tailOffset += result.tailOffset;
     m_text = text;
     setBlocks(result.blocks, firstChanged);
+    setAppendPoint(result.appendAt, text);
     m_openFence = false;
     if (result.lastIsOpenFence)
         beginOpenFence(text, lastNodeOffset);
@@ -184,14 +200,14 @@ bool MessageRenderModel::extendsShownText(const QString &text)
 {
     if (text.size() < m_text.size())
         return false;
-    // The changing tail and the start are compared on every update. The whole shown text is compared
-    // again once the text has grown by a quarter since the last full comparison, so the cost stays
-    // linear in the reply length; texts only ever grow at the end or are replaced as a whole here.
+    // The start and the end of the shown text are compared on every update. The whole shown text is
+    // compared again once the text has grown by a quarter since the last full comparison, so the cost
+    // stays linear in the reply length; texts only ever grow at the end or are replaced as a whole here.
     const QStringView now(text), shown(m_text);
     const int head = std::min(256, int(shown.size()));
     if (now.left(head) != shown.left(head))
         return false;
-    const int from = std::max(0, m_tailOffset - 64);
+    const int from = std::max({0, m_tailOffset - 64, int(shown.size()) - 512});
     if (now.mid(from, shown.size() - from) != shown.mid(from))
         return false;
     if (text.size() - m_verifiedSize > std::max(4096, m_verifiedSize / 4)) {
@@ -222,6 +238,7 @@ void MessageRenderModel::fullRender(const QString &text)
         message.lastNodeOffset = result.lastNodeOffset;
         message.openFence = result.lastIsOpenFence;
         message.hasDefinitions = result.hasDefinitions;
+        message.appendAt = result.appendAt;
         const int finishedCode = codeObjectsIn(result.blocks, 0, message.finishedCount);
         for (int i = 0; i < finishedCode && i < collector.used.size(); ++i)
             RenderCache::insertCode(collector.used.at(i));
@@ -236,10 +253,41 @@ void MessageRenderModel::fullRender(const QString &text)
     m_fullMode = message.hasDefinitions || text.contains(QLatin1Char('\r')) || text.contains(QChar(0));
     m_tailCode = used;
     setBlocks(message.blocks, 0);
+    setAppendPoint(m_fullMode ? -1 : message.appendAt, text);
     m_openFence = false;
     if (message.openFence)
         beginOpenFence(text, message.lastNodeOffset);
     Q_EMIT updated();
+}
+
+void MessageRenderModel::setAppendPoint(int appendAt, const QString &text)
+{
+    m_appendAt = m_blocks.isEmpty() ? -1 : appendAt;
+    m_appendSpaces = 0;
+    while (m_appendSpaces < text.size() && text.at(text.size() - 1 - m_appendSpaces) == QLatin1Char(' '))
+        ++m_appendSpaces;
+}
+
+bool MessageRenderModel::appendPlainText(const QString &text)
+{
+    const QStringView added = QStringView(text).mid(m_text.size());
+    if (!MarkdownRenderer::isPlainAppend(m_text, added))
+        return false;
+    // Trailing spaces wait: the parser drops them at the end of a paragraph.
+    int keep = added.size();
+    while (keep > 0 && added.at(keep - 1) == QLatin1Char(' '))
+        --keep;
+    if (keep == 0) {
+        m_appendSpaces += added.size();
+        return true;
+    }
+    const QString insert = QString(QString(m_appendSpaces, QLatin1Char(' ')) + added.left(keep)).toHtmlEscaped();
+    const int row = m_blocks.size() - 1;
+    m_blocks[row].html.insert(m_appendAt, insert);
+    m_appendAt += insert.size();
+    m_appendSpaces = added.size() - keep;
+    Q_EMIT dataChanged(index(row), index(row));
+    return true;
 }
 
 void MessageRenderModel::beginOpenFence(const QString &text, int fenceOffset)

@@ -15,6 +15,7 @@
  *
  * Finished top-level blocks are kept; an update re-parses only from the start of the last one, and
  * while that is an open code fence not even that: new lines are highlighted from the saved state.
+ * Plain words added to an open paragraph extend its rich text without parsing.
  * Content changes are coalesced to at most one update per frame (the first one applies at once).
  */
 class MessageRenderModel : public QAbstractListModel
@@ -73,6 +74,8 @@ private:
     void fullRender(const QString &text);
     bool extendsShownText(const QString &text);
     bool appendToOpenFence(const QString &text);
+    bool appendPlainText(const QString &text);
+    void setAppendPoint(int appendAt, const QString &text);
     void beginOpenFence(const QString &text, int fenceOffset);
     void setBlocks(const QVector<RenderBlock> &tail, int first);
 
@@ -94,6 +97,10 @@ private:
     int m_fenceBodyOffset = 0;   // where the block's first content line starts
     int m_fenceScanOffset = 0;   // lines before this offset hold no closing fence
     QVector<std::shared_ptr<HighlightedCode>> m_tailCode; // code objects of the tail, for reuse
+    // Plain text appended to the shown text goes into the last block's html at this offset (-1: the
+    // parser decides); the shown text's trailing spaces are not in the html yet.
+    int m_appendAt = -1;
+    int m_appendSpaces = 0;
     QTimer m_frameTimer;
     QElapsedTimer m_sinceApply;
 };

@@ -24,6 +24,7 @@ struct Message
     int lastNodeOffset = 0;
     bool openFence = false;
     bool hasDefinitions = false;
+    int appendAt = -1;
 };
 
 std::shared_ptr<HighlightedCode> findCode(const QString &language, const QString &raw);

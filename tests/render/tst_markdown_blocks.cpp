@@ -167,6 +167,67 @@ private Q_SLOTS:
         QCOMPARE(r.blocks.first().html.count(QStringLiteral("<sup>")), 1);
     }
 
+    // Plain text appended where Result::appendAt points must give what parsing the longer text gives;
+    // text that looks plain but may change the structure must not be offered that shortcut.
+    void plainAppend_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("paragraph") << "Hello wor" << "ld and more" << true;
+        QTest::newRow("after inline code") << "Use `ls` and tex" << "t (more), 50% sure?" << true;
+        QTest::newRow("quotes are escaped") << "Say \"hi\" and" << " \"bye\" or 'so'" << true;
+        QTest::newRow("after emphasis") << "Some **bold** wor" << "ds here" << true;
+        QTest::newRow("list item") << "- item one\n- item tw" << "o and three" << true;
+        QTest::newRow("ordered item") << "1. first\n2. seco" << "nd point" << true;
+        QTest::newRow("nested quote in list") << "- a\n  > quoted tex" << "t continues" << true;
+        QTest::newRow("lazy continuation") << "Para\ncontinued lin" << "e here" << true;
+        QTest::newRow("non-ASCII letters") << "Grüße au" << "s Köln" << true;
+        QTest::newRow("digit at line start") << "Intro\n2" << "0 items" << false;
+        QTest::newRow("list marker forming") << "Intro\n\n1. one\n\n2" << ". two" << false;
+        QTest::newRow("line break") << "one  " << "\ntwo" << false;
+        QTest::newRow("emoji shortcode") << "Say hi " << ":smile:" << false;
+        QTest::newRow("emoji name growing") << "Say :smi" << "le" << false;
+        QTest::newRow("web address forming") << "see ww" << "w.example.com" << false;
+        QTest::newRow("web address dot") << "see www" << ".example.com" << false;
+        QTest::newRow("mail address") << "mail a" << "@b.co" << false;
+        QTest::newRow("mail domain") << "mail a@b" << ".co" << false;
+        QTest::newRow("link url growing") << "see https://exa" << "mple" << false;
+        QTest::newRow("inline html") << "html " << "<b>" << false;
+        QTest::newRow("html tag name growing") << "<di" << "v" << false;
+        QTest::newRow("entity") << "text &amp" << ";" << false;
+        QTest::newRow("emphasis") << "a *b" << "c*" << false;
+        QTest::newRow("underscore word") << "snake_" << "case" << false;
+        QTest::newRow("backslash") << "path \\" << "n" << false;
+        QTest::newRow("open code span") << "run `l" << "s" << false;
+        QTest::newRow("setext heading") << "Title\n---" << "--" << false;
+        QTest::newRow("heading") << "# Head" << "ing" << false;
+        QTest::newRow("table row") << "| a | b\n|---|---|\n| c" << " d" << false;
+        QTest::newRow("table row without pipe") << "a | b\n--|--\nc" << "d" << false;
+        QTest::newRow("link label") << "[x" << "y" << false;
+        QTest::newRow("task item") << "- [ ] to" << "do" << false;
+        QTest::newRow("indented code") << "    code" << "more" << false;
+        QTest::newRow("fence info") << "```py" << "thon" << false;
+        QTest::newRow("tab") << "a" << "\tb" << false;
+    }
+    void plainAppend()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(QString, added);
+        QFETCH(bool, plain);
+        const MarkdownRenderer::Result before = render(markdown);
+        const bool offered = before.appendAt >= 0 && MarkdownRenderer::isPlainAppend(markdown, added);
+        QCOMPARE(offered, plain);
+        if (!offered)
+            return;
+        const MarkdownRenderer::Result after = render(markdown + added);
+        QCOMPARE(after.blocks.size(), before.blocks.size());
+        QString extended = before.blocks.last().html;
+        extended.insert(before.appendAt, added.toHtmlEscaped());
+        QCOMPARE(extended, after.blocks.last().html);
+        QCOMPARE(after.appendAt, before.appendAt + added.toHtmlEscaped().size());
+    }
+
     void hostileInputStaysHarmless_data()
     {
         QTest::addColumn<QString>("markdown");

@@ -102,6 +102,34 @@ void compareSnapshots(const Snapshot &got, const Snapshot &want)
     QCOMPARE(got.runs, want.runs);
 }
 
+// Block kinds, rich text and code text, without the colour spans: colours of a code line still being
+// written (or of a block guessed early) legitimately differ between a stream and a whole render.
+QStringList structure(const QVector<RenderBlock> &blocks)
+{
+    static const QRegularExpression spans(QStringLiteral("</?span[^>]*>"));
+    QStringList out;
+    for (const RenderBlock &b : blocks)
+        out << QString::number(b.kind) + QLatin1Char('|') + QString(b.html).remove(spans) + QLatin1Char('|')
+                   + (b.code ? b.code->rawSource() : QString());
+    return out;
+}
+
+QStringList wholeStructure(const QString &text)
+{
+    return structure(MarkdownRenderer(HighlightTheme::light()).render(text).blocks);
+}
+
+const char *const kProse = "Hello world,  two spaces then more  \nafter a hard break and trailing   \n\n"
+                           "New para with \"quotes\" & more, 50% (sure)? Yes; fine/ok.\n"
+                           "2. not a list\n2) neither\n\n1. list\n2. two\n- bullet\n+ plus\n* star item\n\n"
+                           "Text\n===\nMore\n---\n\n"
+                           "Say :smile: and :nosuch: here www.example.com/x and a@b.co and https://x.org/a?b=1 and "
+                           "<b>bold</b> &amp; &copy; done *em* __strong__ ~~del~~ `code` [l](u) ![i](u) "
+                           "snake_case_word \\*esc\\* end\n\n"
+                           "> quote with text\ncontinued lazily\n\n- item with `code` and text\n  more text\n\n"
+                           "1. one\n   > nested quote text\n\nSome text\na | b\n--|--\nc | d\n\n"
+                           "<div\nhtml block</div>\n\nGrüße aus Köln  \nthe end";
+
 } // namespace
 
 class TestMessageRenderModel : public QObject
@@ -146,6 +174,69 @@ private Q_SLOTS:
         const MarkdownRenderer::Result whole = MarkdownRenderer(HighlightTheme::light()).render(document);
         compareSnapshots(snapshot(model.blocks()), snapshot(whole.blocks));
         QCOMPARE(model.rowCount(), whole.blocks.size());
+    }
+
+    // Every state of a stream, one character at a time, shows what rendering that text whole shows.
+    void everyPrefixMatchesWhole_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::newRow("prose and its traps") << QString::fromUtf8(kProse);
+        QTest::newRow("setext headings then text")
+            << QStringLiteral("Text\n===\nMore\n---\nx y\n#tag\n===\nafter it\n  Indented\n  ---\nend");
+        QTest::newRow("interruptions that turn back into text")
+            << QStringLiteral("para\n<divx more\npara\n***a\npara\n1.5 x\npara\n``` a`b\n> q\n#t\n- \n\nend\n+\n");
+        QTest::newRow("spaces before words") << QStringLiteral("a   b    \n  c  d\n\n   e f  ");
+        QTest::newRow("quote and list lines") << QStringLiteral("> a b\n> c d\ne f\n\n- g h\n  - i j\n    k l\n");
+    }
+    void everyPrefixMatchesWhole()
+    {
+        QFETCH(QString, document);
+        MessageRenderModel model;
+        for (int n = 1; n <= document.size(); ++n) {
+            const QString prefix = document.left(n);
+            model.setContent(prefix);
+            model.flush();
+            QCOMPARE(structure(model.blocks()), wholeStructure(prefix));
+        }
+    }
+
+    // Random chunk boundaries over whole sample replies (fixed seeds): every state matches, and the end
+    // matches colours and all.
+    void randomChunksMatchWhole_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<uint>("seed");
+        const QString code = QStringLiteral(
+            "Here is a query and a script:\n\n```sql\nSELECT id, name\nFROM users\nWHERE active = 1;\n```\n\n"
+            "```python\nimport os\n\ndef walk(root: str) -> int:\n\ttotal = 0\n\tfor _, _, files in os.walk(root):\n"
+            "\t\ttotal += len(files)  # count\n\treturn total\n```\n\nAnd one without a language:\n\n```\n"
+            "fn main() {\n    let mut v = vec![1, 2, 3];\n    println!(\"{:?}\", v);\n}\n```\n");
+        const QString tasks = QStringLiteral("Progress:\n\n- [x] Install the tools\n- [ ] Run the tests\n- [ ] Ship it :rocket:\n\n"
+                                             "| Command | Sorts by |\n|:--|--:|\n| `ls -lS` | size |\n| `du -sh *` | nothing |\n");
+        for (uint seed : {1u, 2u, 3u}) {
+            QTest::addRow("reply, seed %u", seed) << QString::fromUtf8(kDocument) << seed;
+            QTest::addRow("prose, seed %u", seed) << QString::fromUtf8(kProse) << seed;
+            QTest::addRow("code, seed %u", seed) << code << seed;
+            QTest::addRow("tasks and table, seed %u", seed) << tasks << seed;
+        }
+    }
+    void randomChunksMatchWhole()
+    {
+        QFETCH(QString, document);
+        QFETCH(uint, seed);
+        MessageRenderModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        int pos = 0;
+        while (pos < document.size()) {
+            seed = seed * 1103515245u + 12345u;
+            pos = std::min<int>(document.size(), pos + 1 + int((seed >> 16) % 16u));
+            const QString prefix = document.left(pos);
+            model.setContent(prefix);
+            model.flush();
+            QCOMPARE(structure(model.blocks()), wholeStructure(prefix));
+        }
+        RenderCache::clear();
+        compareSnapshots(snapshot(model.blocks()), snapshot(MarkdownRenderer(HighlightTheme::light()).render(document).blocks));
     }
 
     void keepsFinishedBlocksAndRows()
