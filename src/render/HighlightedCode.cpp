@@ -30,23 +30,20 @@ int HighlightedCode::setSource(const QString &raw, bool closed, bool partialLast
     QStringView view(raw);
     if (view.endsWith(QLatin1Char('\n')))
         view.chop(1);
-    QVector<QString> texts;
-    int firstChanged = 0;
+    QVector<QString> texts; // the lines from line `base` on
+    int base = 0;
     int from = 0;
     // Growing text (the streaming case): every line before the previous last one is unchanged; the
     // previous last line may have grown (a partial line delivered with a closing line break).
     QStringView core(m_raw);
     if (core.endsWith(QLatin1Char('\n')))
         core.chop(1);
-    if (!m_raw.isEmpty() && raw.size() >= core.size() && QStringView(raw).startsWith(core)) {
-        const int keep = std::max(0, int(m_lines.size()) - 1);
-        texts.reserve(keep + 8);
-        for (int i = 0; i < keep; ++i)
-            texts.append(m_lines.at(i).text);
-        from = keep < m_lineStarts.size() ? m_lineStarts.at(keep) : int(m_raw.size());
-        firstChanged = keep;
+    const bool grew = !m_raw.isEmpty() && raw.size() >= core.size() && QStringView(raw).startsWith(core);
+    if (grew) {
+        base = std::max(0, int(m_lines.size()) - 1);
+        from = base < m_lineStarts.size() ? m_lineStarts.at(base) : int(m_raw.size());
     }
-    QVector<int> starts = from > 0 ? m_lineStarts.mid(0, firstChanged) : QVector<int>();
+    QVector<int> starts;
     if (!view.isEmpty() || !raw.isEmpty()) {
         int pos = from;
         while (pos <= view.size()) {
@@ -58,34 +55,34 @@ int HighlightedCode::setSource(const QString &raw, bool closed, bool partialLast
             pos = nl + 1;
         }
     }
-    if (from == 0) {
-        firstChanged = 0;
-        // A line whose colours were left partial (it was being written) counts as changed.
-        while (firstChanged < texts.size() && firstChanged < m_lines.size()
-               && texts.at(firstChanged) == m_lines.at(firstChanged).text
-               && m_lines.at(firstChanged).highlightedLength == m_lines.at(firstChanged).text.size())
-            ++firstChanged;
-    }
+    // A line whose colours were left partial (it was being written) counts as changed.
+    int firstChanged = base;
+    while (firstChanged - base < texts.size() && firstChanged < m_lines.size()
+           && texts.at(firstChanged - base) == m_lines.at(firstChanged).text
+           && m_lines.at(firstChanged).highlightedLength == m_lines.at(firstChanged).text.size())
+        ++firstChanged;
 
-    const bool grew = from > 0;
     if (m_closed && m_detectedAtClose)
         m_detectedAtClose = false; // a closed text that changes (reused object) is guessed again
     m_raw = raw;
     m_closed = closed;
-    m_lineStarts = starts;
-    m_lines.resize(texts.size());
+    m_lineStarts.resize(base);
+    m_lineStarts += starts;
+    const int count = base + texts.size();
+    m_lines.resize(count);
     if (!grew)
         m_maxColumns = 0;
-    for (int i = grew ? firstChanged : 0; i < texts.size(); ++i) {
+    for (int i = grew ? firstChanged : 0; i < count; ++i) {
         if (i >= firstChanged) {
             Line &line = m_lines[i];
+            const QString &text = texts.at(i - base);
             // Runs kept for a partial line only stay while the line keeps the start they were made for.
             if (line.highlightedLength > 0
-                && !QStringView(texts.at(i)).startsWith(QStringView(line.text).left(line.highlightedLength))) {
+                && !QStringView(text).startsWith(QStringView(line.text).left(line.highlightedLength))) {
                 line.runs.clear();
                 line.highlightedLength = -1;
             }
-            line.text = texts.at(i);
+            line.text = text;
         }
         m_maxColumns = std::max(m_maxColumns, int(m_lines.at(i).text.size()));
     }

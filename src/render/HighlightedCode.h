@@ -35,7 +35,7 @@ public:
     int setSource(const QString &raw, bool closed, bool partialLastLine = false);
 
     /** @brief Growth of a partial last line after which its colours are renewed. */
-    static constexpr int kPartialLineStep = 32;
+    static constexpr int kPartialLineStep = 64;
 
     const QString &rawSource() const { return m_raw; }
     const QString &languageName() const { return m_languageName; }

@@ -347,10 +347,10 @@ bool MessageRenderModel::appendToOpenFence(const QString &text)
 
     // The block's text as the parser delivers it: fence indentation removed, every line ended.
     QString raw;
+    raw.reserve(text.size() - m_fenceBodyOffset + 1); // room for the line break added below
     if (m_fenceIndent == 0) {
-        raw = text.mid(m_fenceBodyOffset);
+        raw.append(view.mid(m_fenceBodyOffset));
     } else {
-        raw.reserve(text.size() - m_fenceBodyOffset);
         int p = m_fenceBodyOffset;
         while (p < text.size()) {
             int nl = text.indexOf(QLatin1Char('\n'), p);
