@@ -1,7 +1,8 @@
 // Prints the rendering figures of a streamed reply (P1) and of code blocks (P4).
 //   P1: a 64 KB reply fed in 16,000 chunks through MessageRenderModel (the view's model), one update
 //       per chunk; total CPU of all updates / CPU of rendering the final text once; p99 of one update
-//       over the last 1,000 chunks.
+//       over the last 1,000 chunks. The same updates are also timed as one loop: reading the thread's
+//       CPU clock is a system call on some virtual machines, and one per update slows the code after it.
 //   P4: auto-detect + highlight of a 200-line block; a repeated view of an unchanged block (cache).
 #include "CodeBlockHandle.h"
 #include "HighlightView.h"
@@ -169,6 +170,23 @@ int main(int argc, char **argv)
         perUpdate.push_back(spent);
         streamedMs += spent;
     }
+    // The same updates timed as one loop: no clock reading per update (a system call here) and no
+    // copy of the growing text per update (each content shares the final text's characters).
+    double loopMs = 0;
+    {
+        RenderCache::clear();
+        MessageRenderModel again;
+        std::vector<QString> contents;
+        contents.reserve(chunks);
+        for (int i = 1; i <= chunks; ++i)
+            contents.push_back(QString::fromRawData(text.constData(), int(qint64(text.size()) * i / chunks)));
+        const double t0 = cpuMs();
+        for (const QString &content : contents) {
+            again.setContent(content);
+            again.flush();
+        }
+        loopMs = cpuMs() - t0;
+    }
     const std::vector<double> last(perUpdate.end() - 1000, perUpdate.end());
     int codeBlocks = 0;
     for (const RenderBlock &b : model.blocks())
@@ -176,7 +194,7 @@ int main(int argc, char **argv)
 
     CALLGRIND_DUMP_STATS_AT("streamed");
     if (streamOnly) {
-        std::printf("streamed: %.2f ms CPU, full %.2f ms\n", streamedMs, fullMs);
+        std::printf("streamed: %.2f ms CPU (as one loop %.2f ms), full %.2f ms\n", streamedMs, loopMs, fullMs);
         return 0;
     }
     // The literal approach for comparison: re-render the whole text on every chunk (sampled).
@@ -200,6 +218,7 @@ int main(int argc, char **argv)
     std::printf("  all %d updates:                    %8.2f ms CPU  -> ratio %.2fx (target <= 3x)\n", chunks, streamedMs,
                 streamedMs / fullMs);
     std::printf("  (sum of per-update CPU; the timer's own cost, %.4f ms per reading, subtracted)\n", timerCost);
+    std::printf("  the same updates timed as one loop:  %8.2f ms CPU  -> ratio %.2fx\n", loopMs, loopMs / fullMs);
     std::printf("  one update, last 1000 chunks: median %.3f ms, p99 %.3f ms, max %.3f ms (target p99 <= 4 ms)\n",
                 median(last), percentile(last, 0.99), *std::max_element(last.begin(), last.end()));
     std::printf("  re-rendering everything per chunk would cost ~%.0f ms CPU (%.0fx a full render)\n",
