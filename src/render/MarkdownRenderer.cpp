@@ -121,6 +121,18 @@ bool lastLineStartsWithText(const QString &text)
     return pos < n && text.at(pos).isLetter();
 }
 
+// The line before the one starting at @p offset is empty or blank (or there is none).
+bool followsBlankLine(const QString &text, int offset)
+{
+    if (offset <= 0)
+        return true;
+    for (int i = offset - 2; i >= 0 && text.at(i) != QLatin1Char('\n'); --i) {
+        if (!text.at(i).isSpace())
+            return false;
+    }
+    return true;
+}
+
 bool plainChar(QChar ch)
 {
     const ushort u = ch.unicode();
@@ -600,19 +612,6 @@ MarkdownRenderer::Result MarkdownRenderer::render(const QString &markdown) const
         }
         return end;
     };
-    // The tail: the last node in the source, and a list or table right before it, which may still
-    // absorb it (a paragraph "2" becomes an item once its "." arrives; "| a" becomes a table row),
-    // or a paragraph or quote it directly follows, which it may still turn out to continue ("#"
-    // starts a heading, "#t" continues the paragraph).
-    cmark_node *tailFirst = lastInSource;
-    if (cmark_node *previous = tailFirst ? cmark_node_previous(tailFirst) : nullptr) {
-        const cmark_node_type type = cmark_node_get_type(previous);
-        if (type == CMARK_NODE_LIST || isType(previous, "table"))
-            tailFirst = previous;
-        else if ((type == CMARK_NODE_PARAGRAPH || type == CMARK_NODE_BLOCK_QUOTE)
-                 && cmark_node_get_start_line(tailFirst) <= endLineOf(previous) + 1)
-            tailFirst = previous;
-    }
     // Where a node starts; -1 when the parser's lines do not lead to a line of the input. A table
     // made from the end of a paragraph reports wrong lines (and breaks the paragraph's), but its rows
     // are consecutive lines ending at its last line: header, delimiter row, body rows.
@@ -628,6 +627,24 @@ MarkdownRenderer::Result MarkdownRenderer::render(const QString &markdown) const
         }
         return line >= 1 && line <= starts.size() ? starts.at(line - 1) : -1;
     };
+    // The tail: the last node in the source, and a list or table right before it, which may still
+    // absorb it (a paragraph "2" becomes an item once its "." arrives; "| a" becomes a table row),
+    // and a paragraph or quote right before those without a blank line between: the text after it
+    // may still turn out to continue it ("#" starts a heading, "#t" continues the paragraph), and a
+    // table's header line may only be a header in the paragraph's context.
+    cmark_node *tailFirst = lastInSource;
+    if (cmark_node *previous = tailFirst ? cmark_node_previous(tailFirst) : nullptr) {
+        if (cmark_node_get_type(previous) == CMARK_NODE_LIST || isType(previous, "table"))
+            tailFirst = previous;
+    }
+    if (cmark_node *previous = tailFirst ? cmark_node_previous(tailFirst) : nullptr) {
+        const cmark_node_type type = cmark_node_get_type(previous);
+        if (type == CMARK_NODE_PARAGRAPH || type == CMARK_NODE_BLOCK_QUOTE) {
+            const int start = offsetOf(tailFirst);
+            if (start < 0 || !followsBlankLine(markdown, start))
+                tailFirst = previous;
+        }
+    }
     bool footnoteRuleDone = false;
     int tailFirstBlock = -1;
     for (cmark_node *node = cmark_node_first_child(doc); node; node = cmark_node_next(node)) {

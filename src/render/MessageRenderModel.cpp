@@ -281,7 +281,9 @@ bool MessageRenderModel::appendPlainText(const QString &text)
         m_appendSpaces += added.size();
         return true;
     }
-    const QString insert = QString(QString(m_appendSpaces, QLatin1Char(' ')) + added.left(keep)).toHtmlEscaped();
+    QString plain(m_appendSpaces, QLatin1Char(' '));
+    plain.append(added.left(keep));
+    const QString insert = plain.toHtmlEscaped();
     const int row = m_blocks.size() - 1;
     m_blocks[row].html.insert(m_appendAt, insert);
     m_appendAt += insert.size();

@@ -185,6 +185,8 @@ private Q_SLOTS:
             << QStringLiteral("Text\n===\nMore\n---\nx y\n#tag\n===\nafter it\n  Indented\n  ---\nend");
         QTest::newRow("interruptions that turn back into text")
             << QStringLiteral("para\n<divx more\npara\n***a\npara\n1.5 x\npara\n``` a`b\n> q\n#t\n- \n\nend\n+\n");
+        QTest::newRow("table header from an indented paragraph line")
+            << QStringLiteral("Intro text\n    let mut x\n ---:|\n| a |\nSo more text\n\nnext para\n> quote\n|x|\n|-|\nend");
         QTest::newRow("spaces before words") << QStringLiteral("a   b    \n  c  d\n\n   e f  ");
         QTest::newRow("quote and list lines") << QStringLiteral("> a b\n> c d\ne f\n\n- g h\n  - i j\n    k l\n");
     }
