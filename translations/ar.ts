@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>لا يوجد نموذج مثبّت للتعرّف على الكلام</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>إرسال الرسالة</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>إملاء رسالة</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>موجّه جديد</translation>
+    </message>
 </context>
 </TS>

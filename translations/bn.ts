@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>কোনো স্পিচ রিকগনিশন মডেল ইনস্টল করা নেই</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>বার্তা পাঠান</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>বলে বার্তা লিখুন</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>নতুন প্রম্পট</translation>
+    </message>
 </context>
 </TS>

@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>Kein Spracherkennungsmodell installiert</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>Nachricht senden</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>Nachricht diktieren</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>Neuer Prompt</translation>
+    </message>
 </context>
 </TS>

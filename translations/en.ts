@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>No speech recognition model is installed</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>Send message</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>Dictate a message</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>New prompt</translation>
+    </message>
 </context>
 </TS>

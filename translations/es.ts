@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>No hay ningún modelo de reconocimiento de voz instalado</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>Enviar mensaje</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>Dictar un mensaje</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>Nueva instrucción</translation>
+    </message>
 </context>
 </TS>

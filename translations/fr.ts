@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>Aucun modèle de reconnaissance vocale n’est installé</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>Envoyer le message</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>Dicter un message</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>Nouvelle consigne</translation>
+    </message>
 </context>
 </TS>

@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>कोई वाक् पहचान मॉडल इंस्टॉल नहीं है</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>संदेश भेजें</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>संदेश बोलकर लिखें</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>नया प्रॉम्प्ट</translation>
+    </message>
 </context>
 </TS>

@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>Nessun modello di riconoscimento vocale installato</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>Invia messaggio</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>Detta un messaggio</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>Nuovo prompt</translation>
+    </message>
 </context>
 </TS>

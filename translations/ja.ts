@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>音声認識モデルがインストールされていません</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>メッセージを送信</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>メッセージを音声入力</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>新しいプロンプト</translation>
+    </message>
 </context>
 </TS>

@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>Durung ana model pangenalan swara sing dipasang</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>Kirim pesen</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>Dikte pesen</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>Prompt anyar</translation>
+    </message>
 </context>
 </TS>

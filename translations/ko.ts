@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>설치된 음성 인식 모델이 없습니다</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>메시지 보내기</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>메시지 받아쓰기</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>새 프롬프트</translation>
+    </message>
 </context>
 </TS>

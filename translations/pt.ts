@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>Nenhum modelo de reconhecimento de voz está instalado</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>Enviar mensagem</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>Ditar uma mensagem</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>Novo prompt</translation>
+    </message>
 </context>
 </TS>

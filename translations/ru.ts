@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>Модель распознавания речи не установлена</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>Отправить сообщение</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>Надиктовать сообщение</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>Новый промпт</translation>
+    </message>
 </context>
 </TS>

@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>Chưa cài đặt mô hình nhận dạng giọng nói nào</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>Gửi tin nhắn</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>Đọc tin nhắn để nhập</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>Lời nhắc mới</translation>
+    </message>
 </context>
 </TS>

@@ -383,5 +383,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>未安装语音识别模型</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>发送消息</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>语音输入消息</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>新建提示词</translation>
+    </message>
 </context>
 </TS>

@@ -368,5 +368,20 @@
         <comment>no_speech_model_installed</comment>
         <translation>尚未安裝語音辨識模型</translation>
     </message>
+    <message>
+        <source>Send message</source>
+        <comment>send_message</comment>
+        <translation>傳送訊息</translation>
+    </message>
+    <message>
+        <source>Dictate a message</source>
+        <comment>voice_input</comment>
+        <translation>語音輸入訊息</translation>
+    </message>
+    <message>
+        <source>New prompt</source>
+        <comment>new_prompt</comment>
+        <translation>新增提示詞</translation>
+    </message>
 </context>
 </TS>

@@ -110,6 +110,9 @@ const KeyAccessor kAccessors[] = {
     {"microphone_not_opened", &AppLocalizations::microphone_not_opened},
     {"microphone_stopped", &AppLocalizations::microphone_stopped},
     {"no_speech_model_installed", &AppLocalizations::no_speech_model_installed},
+    {"send_message", &AppLocalizations::send_message},
+    {"voice_input", &AppLocalizations::voice_input},
+    {"new_prompt", &AppLocalizations::new_prompt},
 };
 
 const char *const kPromptSource = "Prompt %1";

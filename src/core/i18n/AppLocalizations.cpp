@@ -89,6 +89,9 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("microphone_not_opened"), QStringLiteral("The microphone could not be opened")},
         {QStringLiteral("microphone_stopped"), QStringLiteral("The microphone stopped delivering audio")},
         {QStringLiteral("no_speech_model_installed"), QStringLiteral("No speech recognition model is installed")},
+        {QStringLiteral("send_message"), QStringLiteral("Send message")},
+        {QStringLiteral("voice_input"), QStringLiteral("Dictate a message")},
+        {QStringLiteral("new_prompt"), QStringLiteral("New prompt")},
     };
     return texts;
 }

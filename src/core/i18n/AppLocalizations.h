@@ -131,6 +131,9 @@ public:
     QString microphone_not_opened() const { return text(QStringLiteral("microphone_not_opened")); }
     QString microphone_stopped() const { return text(QStringLiteral("microphone_stopped")); }
     QString no_speech_model_installed() const { return text(QStringLiteral("no_speech_model_installed")); }
+    QString send_message() const { return text(QStringLiteral("send_message")); }
+    QString voice_input() const { return text(QStringLiteral("voice_input")); }
+    QString new_prompt() const { return text(QStringLiteral("new_prompt")); }
 
     /** @brief The English text of @p key (the source text of the translation files). */
     static QString englishText(const QString &key);

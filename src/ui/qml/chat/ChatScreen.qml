@@ -253,6 +253,10 @@ Page {
                     objectName: "sendButton"
                     icon.source: Theme.icon("send")
                     icon.color: screen.controller.sending ? Theme.disabledIcon : Theme.accent
+                    Accessible.name: Localization.text("send_message")
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: Accessible.name
                     onClicked: {
                         if (!screen.controller.sending)
                             screen.controller.send()
@@ -264,6 +268,10 @@ Page {
                     visible: screen.controller.speechAvailable
                     icon.source: Theme.icon(screen.controller.listening ? "mic-off" : "mic")
                     icon.color: Theme.accent
+                    Accessible.name: Localization.text("voice_input")
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: Accessible.name
                     onClicked: screen.controller._toggleListening()
                 }
 

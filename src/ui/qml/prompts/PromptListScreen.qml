@@ -143,6 +143,10 @@ Page {
         highlighted: true
         Material.accent: Theme.accent
         icon.source: Theme.icon("plus")
+        Accessible.name: Localization.text("new_prompt")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: Accessible.name
         icon.color: "white"
         icon.width: 24
         icon.height: 24
