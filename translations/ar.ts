@@ -398,5 +398,20 @@
         <comment>new_prompt</comment>
         <translation>موجّه جديد</translation>
     </message>
+    <message>
+        <source>Reset all settings? This deletes your settings and the API key and TIRMO key kept in the keyring, then closes Zelvo. Your prompts and conversations stay.</source>
+        <comment>reset_settings_confirmation</comment>
+        <translation>هل تريد إعادة ضبط كل الإعدادات؟ سيؤدي ذلك إلى حذف إعداداتك ومفتاح API ومفتاح TIRMO المحفوظين في حلقة المفاتيح، ثم يُغلق Zelvo. تبقى المطالبات والمحادثات كما هي.</translation>
+    </message>
+    <message>
+        <source>Requests go to %1</source>
+        <comment>requests_go_to</comment>
+        <translation>تُرسل الطلبات إلى %1</translation>
+    </message>
+    <message>
+        <source>Not a web address: use the server's address, e.g. http://localhost:8080 or https://api.example.com/v1</source>
+        <comment>base_url_not_web_address</comment>
+        <translation>ليس عنوان ويب: استخدم عنوان الخادم، مثل http://localhost:8080 أو https://api.example.com/v1</translation>
+    </message>
 </context>
 </TS>

@@ -398,5 +398,20 @@
         <comment>new_prompt</comment>
         <translation>নতুন প্রম্পট</translation>
     </message>
+    <message>
+        <source>Reset all settings? This deletes your settings and the API key and TIRMO key kept in the keyring, then closes Zelvo. Your prompts and conversations stay.</source>
+        <comment>reset_settings_confirmation</comment>
+        <translation>সব সেটিংস রিসেট করবেন? এতে আপনার সেটিংস এবং কীরিং-এ রাখা API কী ও TIRMO কী মুছে যাবে, তারপর Zelvo বন্ধ হবে। আপনার প্রম্পট ও কথোপকথন থেকে যাবে।</translation>
+    </message>
+    <message>
+        <source>Requests go to %1</source>
+        <comment>requests_go_to</comment>
+        <translation>অনুরোধ যাবে %1-এ</translation>
+    </message>
+    <message>
+        <source>Not a web address: use the server's address, e.g. http://localhost:8080 or https://api.example.com/v1</source>
+        <comment>base_url_not_web_address</comment>
+        <translation>এটি ওয়েব ঠিকানা নয়: সার্ভারের ঠিকানা দিন, যেমন http://localhost:8080 বা https://api.example.com/v1</translation>
+    </message>
 </context>
 </TS>

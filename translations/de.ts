@@ -398,5 +398,20 @@
         <comment>new_prompt</comment>
         <translation>Neuer Prompt</translation>
     </message>
+    <message>
+        <source>Reset all settings? This deletes your settings and the API key and TIRMO key kept in the keyring, then closes Zelvo. Your prompts and conversations stay.</source>
+        <comment>reset_settings_confirmation</comment>
+        <translation>Alle Einstellungen zurücksetzen? Dabei werden Ihre Einstellungen sowie der API-Schlüssel und der TIRMO-Schlüssel im Schlüsselbund gelöscht, danach wird Zelvo geschlossen. Ihre Prompts und Unterhaltungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Requests go to %1</source>
+        <comment>requests_go_to</comment>
+        <translation>Anfragen gehen an %1</translation>
+    </message>
+    <message>
+        <source>Not a web address: use the server's address, e.g. http://localhost:8080 or https://api.example.com/v1</source>
+        <comment>base_url_not_web_address</comment>
+        <translation>Keine Webadresse: Geben Sie die Adresse des Servers an, z. B. http://localhost:8080 oder https://api.example.com/v1</translation>
+    </message>
 </context>
 </TS>

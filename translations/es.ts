@@ -398,5 +398,20 @@
         <comment>new_prompt</comment>
         <translation>Nueva instrucción</translation>
     </message>
+    <message>
+        <source>Reset all settings? This deletes your settings and the API key and TIRMO key kept in the keyring, then closes Zelvo. Your prompts and conversations stay.</source>
+        <comment>reset_settings_confirmation</comment>
+        <translation>¿Restablecer todos los ajustes? Se borrarán tus ajustes y la clave de API y la clave de TIRMO guardadas en el llavero, y después se cerrará Zelvo. Tus prompts y conversaciones se conservan.</translation>
+    </message>
+    <message>
+        <source>Requests go to %1</source>
+        <comment>requests_go_to</comment>
+        <translation>Las solicitudes van a %1</translation>
+    </message>
+    <message>
+        <source>Not a web address: use the server's address, e.g. http://localhost:8080 or https://api.example.com/v1</source>
+        <comment>base_url_not_web_address</comment>
+        <translation>No es una dirección web: usa la dirección del servidor, p. ej. http://localhost:8080 o https://api.example.com/v1</translation>
+    </message>
 </context>
 </TS>

@@ -398,5 +398,20 @@
         <comment>new_prompt</comment>
         <translation>नया प्रॉम्प्ट</translation>
     </message>
+    <message>
+        <source>Reset all settings? This deletes your settings and the API key and TIRMO key kept in the keyring, then closes Zelvo. Your prompts and conversations stay.</source>
+        <comment>reset_settings_confirmation</comment>
+        <translation>सभी सेटिंग्स रीसेट करें? इससे आपकी सेटिंग्स और कीरिंग में रखी API कुंजी व TIRMO कुंजी हट जाएँगी, फिर Zelvo बंद हो जाएगा। आपके प्रॉम्प्ट और बातचीत बनी रहेंगी।</translation>
+    </message>
+    <message>
+        <source>Requests go to %1</source>
+        <comment>requests_go_to</comment>
+        <translation>अनुरोध %1 पर जाते हैं</translation>
+    </message>
+    <message>
+        <source>Not a web address: use the server's address, e.g. http://localhost:8080 or https://api.example.com/v1</source>
+        <comment>base_url_not_web_address</comment>
+        <translation>यह वेब पता नहीं है: सर्वर का पता दें, जैसे http://localhost:8080 या https://api.example.com/v1</translation>
+    </message>
 </context>
 </TS>

@@ -398,5 +398,20 @@
         <comment>new_prompt</comment>
         <translation>新しいプロンプト</translation>
     </message>
+    <message>
+        <source>Reset all settings? This deletes your settings and the API key and TIRMO key kept in the keyring, then closes Zelvo. Your prompts and conversations stay.</source>
+        <comment>reset_settings_confirmation</comment>
+        <translation>すべての設定をリセットしますか？設定と、キーリングに保存された API キーと TIRMO キーが削除され、Zelvo が終了します。プロンプトと会話は残ります。</translation>
+    </message>
+    <message>
+        <source>Requests go to %1</source>
+        <comment>requests_go_to</comment>
+        <translation>リクエストの送信先: %1</translation>
+    </message>
+    <message>
+        <source>Not a web address: use the server's address, e.g. http://localhost:8080 or https://api.example.com/v1</source>
+        <comment>base_url_not_web_address</comment>
+        <translation>Web アドレスではありません。サーバーのアドレスを入力してください（例: http://localhost:8080、https://api.example.com/v1）</translation>
+    </message>
 </context>
 </TS>

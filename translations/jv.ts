@@ -398,5 +398,20 @@
         <comment>new_prompt</comment>
         <translation>Prompt anyar</translation>
     </message>
+    <message>
+        <source>Reset all settings? This deletes your settings and the API key and TIRMO key kept in the keyring, then closes Zelvo. Your prompts and conversations stay.</source>
+        <comment>reset_settings_confirmation</comment>
+        <translation>Reset kabèh setélan? Iki bakal mbusak setélan panjenengan lan kunci API sarta kunci TIRMO sing disimpen ing keyring, banjur Zelvo ditutup. Prompt lan obrolan panjenengan tetep ana.</translation>
+    </message>
+    <message>
+        <source>Requests go to %1</source>
+        <comment>requests_go_to</comment>
+        <translation>Panjaluk dikirim menyang %1</translation>
+    </message>
+    <message>
+        <source>Not a web address: use the server's address, e.g. http://localhost:8080 or https://api.example.com/v1</source>
+        <comment>base_url_not_web_address</comment>
+        <translation>Dudu alamat web: tulisen alamat server, contoné http://localhost:8080 utawa https://api.example.com/v1</translation>
+    </message>
 </context>
 </TS>

@@ -398,5 +398,20 @@
         <comment>new_prompt</comment>
         <translation>새 프롬프트</translation>
     </message>
+    <message>
+        <source>Reset all settings? This deletes your settings and the API key and TIRMO key kept in the keyring, then closes Zelvo. Your prompts and conversations stay.</source>
+        <comment>reset_settings_confirmation</comment>
+        <translation>모든 설정을 초기화할까요? 설정과 키링에 보관된 API 키 및 TIRMO 키가 삭제되고 Zelvo가 종료됩니다. 프롬프트와 대화는 그대로 남습니다.</translation>
+    </message>
+    <message>
+        <source>Requests go to %1</source>
+        <comment>requests_go_to</comment>
+        <translation>요청 주소: %1</translation>
+    </message>
+    <message>
+        <source>Not a web address: use the server's address, e.g. http://localhost:8080 or https://api.example.com/v1</source>
+        <comment>base_url_not_web_address</comment>
+        <translation>웹 주소가 아닙니다. 서버 주소를 입력하세요(예: http://localhost:8080, https://api.example.com/v1)</translation>
+    </message>
 </context>
 </TS>

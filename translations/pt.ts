@@ -398,5 +398,20 @@
         <comment>new_prompt</comment>
         <translation>Novo prompt</translation>
     </message>
+    <message>
+        <source>Reset all settings? This deletes your settings and the API key and TIRMO key kept in the keyring, then closes Zelvo. Your prompts and conversations stay.</source>
+        <comment>reset_settings_confirmation</comment>
+        <translation>Redefinir todas as configurações? Isso apaga suas configurações e a chave de API e a chave TIRMO guardadas no chaveiro e depois fecha o Zelvo. Seus prompts e conversas permanecem.</translation>
+    </message>
+    <message>
+        <source>Requests go to %1</source>
+        <comment>requests_go_to</comment>
+        <translation>As solicitações vão para %1</translation>
+    </message>
+    <message>
+        <source>Not a web address: use the server's address, e.g. http://localhost:8080 or https://api.example.com/v1</source>
+        <comment>base_url_not_web_address</comment>
+        <translation>Não é um endereço web: use o endereço do servidor, p. ex. http://localhost:8080 ou https://api.example.com/v1</translation>
+    </message>
 </context>
 </TS>

@@ -398,5 +398,20 @@
         <comment>new_prompt</comment>
         <translation>Lời nhắc mới</translation>
     </message>
+    <message>
+        <source>Reset all settings? This deletes your settings and the API key and TIRMO key kept in the keyring, then closes Zelvo. Your prompts and conversations stay.</source>
+        <comment>reset_settings_confirmation</comment>
+        <translation>Đặt lại toàn bộ cài đặt? Thao tác này xoá cài đặt của bạn cùng khoá API và khoá TIRMO lưu trong chùm khoá, rồi đóng Zelvo. Lời nhắc và cuộc trò chuyện của bạn vẫn được giữ.</translation>
+    </message>
+    <message>
+        <source>Requests go to %1</source>
+        <comment>requests_go_to</comment>
+        <translation>Yêu cầu được gửi tới %1</translation>
+    </message>
+    <message>
+        <source>Not a web address: use the server's address, e.g. http://localhost:8080 or https://api.example.com/v1</source>
+        <comment>base_url_not_web_address</comment>
+        <translation>Không phải địa chỉ web: hãy nhập địa chỉ máy chủ, ví dụ http://localhost:8080 hoặc https://api.example.com/v1</translation>
+    </message>
 </context>
 </TS>

@@ -398,5 +398,20 @@
         <comment>new_prompt</comment>
         <translation>新建提示词</translation>
     </message>
+    <message>
+        <source>Reset all settings? This deletes your settings and the API key and TIRMO key kept in the keyring, then closes Zelvo. Your prompts and conversations stay.</source>
+        <comment>reset_settings_confirmation</comment>
+        <translation>要重置所有设置吗？这会删除你的设置以及密钥环中保存的 API 密钥和 TIRMO 密钥，然后关闭 Zelvo。你的提示词和对话会保留。</translation>
+    </message>
+    <message>
+        <source>Requests go to %1</source>
+        <comment>requests_go_to</comment>
+        <translation>请求将发送到 %1</translation>
+    </message>
+    <message>
+        <source>Not a web address: use the server's address, e.g. http://localhost:8080 or https://api.example.com/v1</source>
+        <comment>base_url_not_web_address</comment>
+        <translation>不是网址：请填写服务器地址，例如 http://localhost:8080 或 https://api.example.com/v1</translation>
+    </message>
 </context>
 </TS>

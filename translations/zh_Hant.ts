@@ -383,5 +383,20 @@
         <comment>new_prompt</comment>
         <translation>新增提示詞</translation>
     </message>
+    <message>
+        <source>Reset all settings? This deletes your settings and the API key and TIRMO key kept in the keyring, then closes Zelvo. Your prompts and conversations stay.</source>
+        <comment>reset_settings_confirmation</comment>
+        <translation>要重設所有設定嗎？這會刪除你的設定以及金鑰圈中儲存的 API 金鑰和 TIRMO 金鑰，然後關閉 Zelvo。你的提示詞和對話會保留。</translation>
+    </message>
+    <message>
+        <source>Requests go to %1</source>
+        <comment>requests_go_to</comment>
+        <translation>請求將傳送到 %1</translation>
+    </message>
+    <message>
+        <source>Not a web address: use the server's address, e.g. http://localhost:8080 or https://api.example.com/v1</source>
+        <comment>base_url_not_web_address</comment>
+        <translation>不是網址：請填寫伺服器位址，例如 http://localhost:8080 或 https://api.example.com/v1</translation>
+    </message>
 </context>
 </TS>

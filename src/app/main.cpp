@@ -13,6 +13,7 @@
 #include "speech/PocketSphinxRecognizer.h"
 #include "speech/QtTextToSpeechEngine.h"
 #include "store/PreferencesStore.h"
+#include "window/WindowGeometryKeeper.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -83,6 +84,8 @@ int main(int argc, char *argv[])
         if (engine.rootObjects().isEmpty())
             return 1;
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        WindowGeometryKeeper geometryKeeper(window, store);
+        geometryKeeper.restore();
 
         bool keyringNoticeShown = false;
         auto showKeyringNotice = [&keyringNoticeShown, window] {

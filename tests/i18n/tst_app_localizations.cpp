@@ -113,6 +113,9 @@ const KeyAccessor kAccessors[] = {
     {"send_message", &AppLocalizations::send_message},
     {"voice_input", &AppLocalizations::voice_input},
     {"new_prompt", &AppLocalizations::new_prompt},
+    {"reset_settings_confirmation", &AppLocalizations::reset_settings_confirmation},
+    {"requests_go_to", &AppLocalizations::requests_go_to},
+    {"base_url_not_web_address", &AppLocalizations::base_url_not_web_address},
 };
 
 const char *const kPromptSource = "Prompt %1";
@@ -362,8 +365,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("preferred");
         QTest::addColumn<QString>("set");
-        QTest::newRow("only unsupported: first supported") << QStringList{"sv-SE"} << "ar";
-        QTest::newRow("none: first supported") << QStringList{} << "ar";
+        QTest::newRow("only unsupported: English") << QStringList{"sv-SE"} << "en";
+        QTest::newRow("none: English") << QStringList{} << "en";
+        QTest::newRow("C locale: English") << QStringList{"C"} << "en";
+        QTest::newRow("POSIX locale: English") << QStringList{"POSIX"} << "en";
         QTest::newRow("pt-BR by language") << QStringList{"pt-BR"} << "pt";
         QTest::newRow("zh-Hant-TW by script") << QStringList{"zh-Hant-TW"} << "zh_Hant";
         QTest::newRow("zh-TW has no script") << QStringList{"zh-TW"} << "zh";

@@ -172,19 +172,18 @@ private Q_SLOTS:
         QVERIFY(m_log->chunks.isEmpty());
     }
 
-    void endpointKeepsTheBaseUnchanged_data()
+    // The API path is never doubled, whichever form of the server's address the user typed.
+    void endpointTarget_data()
     {
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QByteArray>("target");
         QTest::newRow("plain root") << QString() << QByteArray("/v1/chat/completions");
-        QTest::newRow("trailing slash kept") << "/api/" << QByteArray("/api//v1/chat/completions");
-        // Qt writes a request target that would start with "//" (read as an authority by some
-        // servers) with a single slash; the endpoint text itself keeps both (see below).
+        QTest::newRow("trailing slash") << "/api/" << QByteArray("/api/v1/chat/completions");
         QTest::newRow("root with trailing slash") << "/" << QByteArray("/v1/chat/completions");
-        QTest::newRow("version segment twice") << "/v1" << QByteArray("/v1/v1/chat/completions");
+        QTest::newRow("API root") << "/v1" << QByteArray("/v1/chat/completions");
         QTest::newRow("sub path") << "/api/openai" << QByteArray("/api/openai/v1/chat/completions");
     }
-    void endpointKeepsTheBaseUnchanged()
+    void endpointTarget()
     {
         QFETCH(QString, suffix);
         QFETCH(QByteArray, target);
@@ -199,8 +198,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("endpoint");
         QTest::newRow("empty: public root") << "" << "https://api.openai.com/v1/chat/completions";
-        QTest::newRow("trailing slash") << "http://h/" << "http://h//v1/chat/completions";
-        QTest::newRow("version twice") << "http://h/v1" << "http://h/v1/v1/chat/completions";
+        QTest::newRow("server root") << "http://h:8080" << "http://h:8080/v1/chat/completions";
+        QTest::newRow("trailing slash") << "http://h/" << "http://h/v1/chat/completions";
+        QTest::newRow("API root") << "http://h/v1" << "http://h/v1/chat/completions";
+        QTest::newRow("API root, slash") << "http://h/v1/" << "http://h/v1/chat/completions";
+        QTest::newRow("whole address") << "http://h/v1/chat/completions" << "http://h/v1/chat/completions";
+        QTest::newRow("path prefix kept") << "http://h/openai/v1" << "http://h/openai/v1/chat/completions";
+        QTest::newRow("blanks around") << "  http://h  " << "http://h/v1/chat/completions";
     }
     void endpointText()
     {

@@ -7,6 +7,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QDateTime>
 #include <QtTest>
 
 #include <memory>
@@ -110,6 +111,28 @@ private Q_SLOTS:
         QCOMPARE(draft.value("title").toString(), QStringLiteral("Prompt 4"));
         QCOMPARE(draft.value("content").toString(), QStringLiteral("You are world-class personal Assistant"));
         QVERIFY(draft.value("id").toString().isEmpty());
+    }
+
+    // What the panel shows is what it shows again after a restart: the starters and prompts added
+    // within the same millisecond, and a prompt added under one whose id lies in the future.
+    void orderSurvivesARestart()
+    {
+        PromptStorage(*m_store).savePrompts({});
+        auto state = makeState();
+        for (int i = 0; i < 5; ++i)
+            state->savePrompt(QString(), QStringLiteral("new %1").arg(i), QStringLiteral("c"));
+        const QStringList shown = titles(*state);
+        QCOMPARE(shown.size(), 8);
+        QCOMPARE(shown.first(), QStringLiteral("new 4"));
+        QCOMPARE(shown.last(), QStringLiteral("World Class Engineer"));
+        QCOMPARE(titles(*makeState()), shown);
+
+        const QString future = QString::number(QDateTime::currentMSecsSinceEpoch() + 3600 * 1000);
+        PromptStorage(*m_store).savePrompts({Prompt::create("F", "f", "c", future, true)});
+        state = makeState();
+        state->savePrompt(QString(), QStringLiteral("G"), QStringLiteral("g"));
+        QCOMPARE(titles(*state), (QStringList{"G", "F"}));
+        QCOMPARE(titles(*makeState()), (QStringList{"G", "F"}));
     }
 
     void savingANewPromptPutsItOnTopSelected()

@@ -117,6 +117,10 @@ private Q_SLOTS:
     void resetKeepsModelsPromptsConversations();
     void resetApp_data();
     void resetApp();
+    void resetDeclined_data();
+    void resetDeclined();
+    void baseUrlHint_data();
+    void baseUrlHint();
     void noLanguagesAvailable_data();
     void noLanguagesAvailable();
     void languageChoices();
@@ -668,7 +672,13 @@ void TestSettingsScreen::resetApp()
     QVERIFY(openSettings());
     QSignalSpy quit(m_page, SIGNAL(quitRequested()));
     QSignalSpy notices(m_page, SIGNAL(noticeRequested(QString)));
+    QObject *dialog = m_page->findChild<QObject *>(QStringLiteral("resetSettingsDialog"));
+    QVERIFY(dialog);
     click(find("resetSettingsButton"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QVERIFY(m_store->containsKey(PrefKeys::openaiApiKey)); // nothing happens before the answer
+    click(find("resetSettingsConfirmButton"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
 
     // The settings are reset whatever happens to the files.
     QVERIFY(!m_store->containsKey(PrefKeys::openaiApiKey));
@@ -681,6 +691,69 @@ void TestSettingsScreen::resetApp()
     QVERIFY(QDir(neighbour).exists());
     if (!quits) // the user is told why the application stays open
         QCOMPARE(notices.count(), 2);
+}
+
+// The confirmation names what goes and what stays; declining it (button, Escape, Enter on the
+// focused Cancel) changes nothing.
+void TestSettingsScreen::resetDeclined_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("Cancel button") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("Enter on the focused Cancel") << 2;
+}
+
+void TestSettingsScreen::resetDeclined()
+{
+    QFETCH(int, how);
+    m_store->setString(PrefKeys::openaiApiKey, canarySecret());
+    QVERIFY(openSettings());
+    QSignalSpy quit(m_page, SIGNAL(quitRequested()));
+    QObject *dialog = m_page->findChild<QObject *>(QStringLiteral("resetSettingsDialog"));
+    click(find("resetSettingsButton"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    const QString text = find("resetSettingsDialogText")->property("text").toString();
+    QVERIFY2(text.contains(QLatin1String("API key")) && text.contains(QLatin1String("conversations stay")),
+             qPrintable(text));
+    QTRY_VERIFY(find("resetSettingsCancelButton")->hasActiveFocus());
+    if (how == 0)
+        click(find("resetSettingsCancelButton"));
+    else
+        QTest::keyClick(m_window, how == 1 ? Qt::Key_Escape : Qt::Key_Space);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY(m_store->containsKey(PrefKeys::openaiApiKey));
+    QCOMPARE(m_files.removeCalls, 0);
+    QCOMPARE(quit.count(), 0);
+}
+
+// Under the base URL field the user sees where requests will go, or why they cannot.
+void TestSettingsScreen::baseUrlHint_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("error");
+    QTest::newRow("server root") << "http://host:8080" << "Requests go to http://host:8080/v1/chat/completions" << false;
+    QTest::newRow("API root") << "http://host:8080/v1/" << "Requests go to http://host:8080/v1/chat/completions" << false;
+    QTest::newRow("empty: public service") << "" << "Requests go to https://api.openai.com/v1/chat/completions" << false;
+    QTest::newRow("no scheme") << "host:8080" << "Not a web address" << true;
+}
+
+void TestSettingsScreen::baseUrlHint()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, hint);
+    QFETCH(bool, error);
+    QVERIFY(openSettings());
+    if (typed.isEmpty()) {
+        typeInto("baseUrlFieldInput", QStringLiteral("x"));
+        QTest::keyClick(m_window, Qt::Key_Backspace);
+    } else {
+        typeInto("baseUrlFieldInput", typed);
+    }
+    QQuickItem *note = find(error ? "baseUrlFieldError" : "baseUrlFieldHint");
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->property("text").toString().startsWith(hint), qPrintable(note->property("text").toString()));
 }
 
 void TestSettingsScreen::noLanguagesAvailable_data()

@@ -92,6 +92,9 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("send_message"), QStringLiteral("Send message")},
         {QStringLiteral("voice_input"), QStringLiteral("Dictate a message")},
         {QStringLiteral("new_prompt"), QStringLiteral("New prompt")},
+        {QStringLiteral("reset_settings_confirmation"), QStringLiteral("Reset all settings? This deletes your settings and the API key and TIRMO key kept in the keyring, then closes Zelvo. Your prompts and conversations stay.")},
+        {QStringLiteral("requests_go_to"), QStringLiteral("Requests go to %1")},
+        {QStringLiteral("base_url_not_web_address"), QStringLiteral("Not a web address: use the server's address, e.g. http://localhost:8080 or https://api.example.com/v1")},
     };
     return texts;
 }
@@ -235,10 +238,21 @@ QLocale toQLocale(const SupportedLocale &s)
 // index into kSupported. A language-only match of the first preferred locale wins at once unless
 // the next preferred locale has the same language (which may match better); a later language-only
 // match waits for the next preferred locale in case that one matches better.
+// Where no preferred language is supported (or the C/POSIX locale of containers and minimal
+// installs), English is the one set every user of such a system can be expected to read.
+int fallbackIndex()
+{
+    for (int i = 0; i < int(kSupported.size()); ++i) {
+        if (qstrcmp(kSupported[i].language, "en") == 0)
+            return i;
+    }
+    return 0;
+}
+
 int resolveIndex(const QStringList &preferredLocales)
 {
     if (preferredLocales.isEmpty())
-        return 0;
+        return fallbackIndex();
 
     QHash<QString, int> exact, byLanguageAndScript, byLanguageAndCountry, byLanguage;
     for (int i = 0; i < int(kSupported.size()); ++i) {
@@ -287,7 +301,7 @@ int resolveIndex(const QStringList &preferredLocales)
         }
         // Matching by country alone would need supported locales with a region; there are none.
     }
-    return languageMatch >= 0 ? languageMatch : 0;
+    return languageMatch >= 0 ? languageMatch : fallbackIndex();
 }
 
 } // namespace

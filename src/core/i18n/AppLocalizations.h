@@ -36,7 +36,7 @@ public:
     static QList<QLocale> supportedLocales();
     /**
      * @brief The toolkit's standard resolution of the preferred locales (e.g. QLocale::uiLanguages())
-     *        against the supported list; falls back to the first supported locale, ar.
+     *        against the supported list; falls back to English when none is supported.
      */
     static QLocale resolve(const QStringList &preferredLocales);
 
@@ -134,6 +134,9 @@ public:
     QString send_message() const { return text(QStringLiteral("send_message")); }
     QString voice_input() const { return text(QStringLiteral("voice_input")); }
     QString new_prompt() const { return text(QStringLiteral("new_prompt")); }
+    QString reset_settings_confirmation() const { return text(QStringLiteral("reset_settings_confirmation")); }
+    QString requests_go_to() const { return text(QStringLiteral("requests_go_to")); }
+    QString base_url_not_web_address() const { return text(QStringLiteral("base_url_not_web_address")); }
 
     /** @brief The English text of @p key (the source text of the translation files). */
     static QString englishText(const QString &key);

@@ -5,6 +5,7 @@
 #include "models/Prompt.h"
 #include "models/PromptStorage.h"
 #include "services/CompletionJson.h"
+#include "services/EndpointUrl.h"
 #include "services/HttpExchange.h"
 #include "services/OpenAiClient.h"
 #include "services/ProxyRule.h"
@@ -55,7 +56,7 @@ void ChatService::publish(const ReplyChunk &chunk)
 
 QString ChatService::chatCompletionsEndpoint(const QString &baseUrl)
 {
-    return (baseUrl.isEmpty() ? Constants::defaultEndpointRoot() : baseUrl) + QStringLiteral("/v1/chat/completions");
+    return EndpointUrl::chatCompletions(baseUrl);
 }
 
 PendingReply *ChatService::getCompletion(const QString &text, const ChatMessageList &history,

@@ -58,7 +58,7 @@ public:
      */
     void handleStream(HttpExchange *response, PendingReply *result);
 
-    /** @brief Base URL (or the default root when empty) + "/v1/chat/completions", nothing trimmed. */
+    /** @brief The chat-completions address of the server that @p baseUrl names (EndpointUrl). */
     static QString chatCompletionsEndpoint(const QString &baseUrl);
 
     ReplyStream *replyStream() const { return m_replyStream; }

@@ -2,6 +2,7 @@
 
 #include "log/LogUtils.h"
 #include "models/Constants.h"
+#include "services/EndpointUrl.h"
 #include "services/HttpExchange.h"
 #include "services/SseDecoder.h"
 #include "services/StreamReader.h"
@@ -26,8 +27,7 @@ OpenAiClient::OpenAiClient(const Config &config, QObject *parent)
 
 QString OpenAiClient::endpoint(const QString &baseUrl)
 {
-    const QString root = baseUrl.isEmpty() ? Constants::defaultEndpointRoot() : baseUrl;
-    return root + QStringLiteral("/v1") + QStringLiteral("/chat/completions");
+    return EndpointUrl::chatCompletions(baseUrl);
 }
 
 QString OpenAiClient::failureText(int status, const QByteArray &body, const QString &reasonPhrase)

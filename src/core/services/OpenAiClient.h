@@ -30,7 +30,7 @@ public:
 
     explicit OpenAiClient(const Config &config, QObject *parent = nullptr);
 
-    /** @brief Base URL (or the default root) + "/v1" + "/chat/completions", nothing trimmed. */
+    /** @brief The chat-completions address of the server that @p baseUrl names (EndpointUrl). */
     static QString endpoint(const QString &baseUrl);
     /** @brief "<server's message> (HTTP status N)" for a refused request. */
     static QString failureText(int status, const QByteArray &body, const QString &reasonPhrase);

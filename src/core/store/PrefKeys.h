@@ -25,4 +25,6 @@ inline constexpr QLatin1String models{"models"};
 inline constexpr QLatin1String promptList{"prompt_list"};
 inline constexpr QLatin1String tirmoToken{"tirmo_token"};
 inline constexpr QLatin1String tokenSavedTime{"token_saved_time"};
+/// The main window's frame position, size and maximized state: "x,y,width,height,maximized".
+inline constexpr QLatin1String windowGeometry{"window_geometry"};
 } // namespace PrefKeys

@@ -1,5 +1,8 @@
 #include "prompts/PromptListState.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "i18n/AppLocalizations.h"
 #include "models/DataFormatError.h"
 #include "store/PreferencesStore.h"
@@ -114,9 +117,20 @@ QString PromptListState::_generatePromptId() const
 {
     // Ids are channel keys: a collision would merge two conversations, so never reuse a taken one.
     QSet<QString> taken;
-    for (const PromptPtr &prompt : _prompts)
+    qint64 highest = -1;
+    for (const PromptPtr &prompt : _prompts) {
         taken.insert(prompt->id);
-    return Prompt::_generateId(taken);
+        bool numeric = false;
+        const qint64 value = prompt->id.toLongLong(&numeric);
+        if (numeric)
+            highest = std::max(highest, value);
+    }
+    const QString id = Prompt::_generateId(taken);
+    // A new prompt goes on top, and the stored list is read back sorted by id, newest (largest)
+    // first: an id below one already shown would move the prompt down after a restart.
+    if (highest >= 0 && id.toLongLong() <= highest)
+        return QString::number(highest + 1);
+    return id;
 }
 
 bool PromptListState::_addDefaultPrompt()
@@ -135,9 +149,11 @@ bool PromptListState::_addDefaultPrompt()
         {loc.translation_review_title(), QString::fromUtf8(translationReviewText), false},
         {loc.word_class_engineer_title(), QString::fromLatin1(engineerText), false},
     };
+    // Descending ids in list order: the order shown now is the order read back after a restart.
+    qint64 next = _generatePromptId().toLongLong() + qint64(std::size(starters)) - 1;
     beginInsertRows(QModelIndex(), _prompts.size(), _prompts.size() + 2);
     for (const Starter &starter : starters)
-        _prompts.append(Prompt::create(starter.title, starter.content, category, _generatePromptId(), starter.selected));
+        _prompts.append(Prompt::create(starter.title, starter.content, category, QString::number(next--), starter.selected));
     endInsertRows();
     promptStorage.savePrompts(_prompts);
     Q_EMIT countChanged();

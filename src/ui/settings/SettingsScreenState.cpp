@@ -5,6 +5,7 @@
 #include "models/Constants.h"
 #include "models/GlobalData.h"
 #include "platform/AppFiles.h"
+#include "services/EndpointUrl.h"
 #include "store/PrefKeys.h"
 #include "store/PreferencesStore.h"
 
@@ -284,6 +285,21 @@ void SettingsScreenState::setBaseUrl(const QString &text)
         return;
     _baseUrlController = text;
     Q_EMIT textFieldsChanged();
+}
+
+QString SettingsScreenState::endpointHint() const
+{
+    const QString endpoint = EndpointUrl::chatCompletions(_baseUrlController);
+    if (!EndpointUrl::isWebAddress(endpoint))
+        return QString();
+    return AppLocalizations::current().requests_go_to().arg(endpoint);
+}
+
+QString SettingsScreenState::baseUrlError() const
+{
+    if (EndpointUrl::isWebAddress(EndpointUrl::chatCompletions(_baseUrlController)))
+        return QString();
+    return AppLocalizations::current().base_url_not_web_address();
 }
 
 void SettingsScreenState::setTemperatureText(const QString &text)

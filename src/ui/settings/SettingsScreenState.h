@@ -31,6 +31,10 @@ class SettingsScreenState : public QObject
     /** @brief "base_url" field content. */
     Q_PROPERTY(QString baseUrl READ baseUrl WRITE setBaseUrl NOTIFY textFieldsChanged)
     /** @brief Temperature field text ("1.0" form). */
+    /** @brief Under the base URL field: where chat requests go with the typed base URL; empty when it is not a web address. */
+    Q_PROPERTY(QString endpointHint READ endpointHint NOTIFY textFieldsChanged)
+    /** @brief Under the base URL field: why the typed base URL cannot be used; empty when it can. */
+    Q_PROPERTY(QString baseUrlError READ baseUrlError NOTIFY textFieldsChanged)
     Q_PROPERTY(QString temperatureText READ temperatureText WRITE setTemperatureText NOTIFY textFieldsChanged)
     /** @brief "tirmoKeyJson" field content (secret). */
     Q_PROPERTY(QString tirmoKeyJson READ tirmoKeyJson WRITE setTirmoKeyJson NOTIFY textFieldsChanged)
@@ -106,6 +110,8 @@ public:
     void setApiKey(const QString &text);
     QString baseUrl() const { return _baseUrlController; }
     void setBaseUrl(const QString &text);
+    QString endpointHint() const;
+    QString baseUrlError() const;
     QString temperatureText() const { return _temperatureValueController; }
     void setTemperatureText(const QString &text);
     QString tirmoKeyJson() const { return _tirmoKeyJson; }

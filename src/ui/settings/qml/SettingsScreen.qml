@@ -123,6 +123,8 @@ Page {
                 Layout.fillWidth: true
                 label: settingsState.loc("openAIBaseUrl")
                 text: settingsState.baseUrl
+                hintText: settingsState.endpointHint
+                errorText: settingsState.baseUrlError
                 onEdited: settingsState.baseUrl = text
             }
             Item { implicitHeight: 16 }
@@ -304,7 +306,17 @@ Page {
                 objectName: "resetSettingsButton"
                 Layout.fillWidth: true
                 text: "Reset Settings"
-                onClicked: settingsState._resetApp()
+                // Destructive: outlined in red, unlike the neutral About button below.
+                flat: true
+                Material.foreground: "#B00020"
+                background: Rectangle {
+                    implicitHeight: 40
+                    radius: 4
+                    color: parent.down ? "#1FB00020" : (parent.hovered || parent.visualFocus ? "#0FB00020" : "transparent")
+                    border.width: parent.visualFocus ? 2 : 1
+                    border.color: "#B00020"
+                }
+                onClicked: resetDialog.open()
             }
             Item { implicitHeight: 16 }
             Button {
@@ -314,6 +326,13 @@ Page {
                 onClicked: page._showAbout()
             }
         }
+    }
+
+    ResetSettingsDialog {
+        id: resetDialog
+        text: settingsState.loc("reset_settings_confirmation")
+        cancelText: settingsState.loc("cancel")
+        onAccepted: settingsState._resetApp()
     }
 
     AddModelDialog {

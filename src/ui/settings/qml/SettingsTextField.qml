@@ -15,6 +15,8 @@ Item {
     property bool secret: false
     /** @brief Shown under the field in red, with a red border; empty when the text is fine. */
     property string errorText: ""
+    /** @brief Shown under the field in grey while there is no error (e.g. what the value resolves to). */
+    property string hintText: ""
     /** @brief The inner TextField. */
     readonly property alias input: input
     /** @brief The user changed the text (typing, pasting, deleting). */
@@ -23,7 +25,7 @@ Item {
     readonly property color errorColor: "#B00020"
 
     implicitWidth: 280
-    implicitHeight: input.y + input.height + (errorLabel.visible ? errorLabel.height + 4 : 0)
+    implicitHeight: input.y + input.height + (errorLabel.visible ? errorLabel.height + 4 : hintLabel.visible ? hintLabel.height + 4 : 0)
     Accessible.name: label
 
     TextField {
@@ -54,7 +56,8 @@ Item {
 
     Label {
         id: caption
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         leftPadding: 4
         rightPadding: 4
         text: root.label
@@ -70,11 +73,28 @@ Item {
         objectName: root.objectName + "Error"
         anchors.top: input.bottom
         anchors.topMargin: 4
-        x: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         width: root.width - 24
         visible: root.errorText !== ""
         text: root.errorText
         color: root.errorColor
+        font.pixelSize: 12
+        wrapMode: Text.Wrap
+    }
+
+    // In place of the error while there is none.
+    Label {
+        id: hintLabel
+        objectName: root.objectName + "Hint"
+        anchors.top: input.bottom
+        anchors.topMargin: 4
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        width: root.width - 24
+        visible: !errorLabel.visible && root.hintText !== ""
+        text: root.hintText
+        color: "#5F5F5F"
         font.pixelSize: 12
         wrapMode: Text.Wrap
     }
