@@ -2,6 +2,7 @@
 //   ui_screenshots <output directory>
 // Run under xvfb-run (scripts/screenshots.sh): the offscreen platform drops Material backgrounds.
 
+#include "i18n/AppLocalizations.h"
 #include "UiTestApp.h"
 
 #include "Appearance.h"
@@ -118,6 +119,19 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Material"));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(out);
+    // ui_screenshots [dir] [locale] [WIDTHxHEIGHT]: the window in another language (mirrored for
+    // right-to-left ones, as the app does) and size.
+    if (argc > 2) {
+        const QLocale locale(QString::fromLatin1(argv[2]));
+        AppLocalizations::setCurrent(locale);
+        QGuiApplication::setLayoutDirection(locale.textDirection());
+    }
+    QSize windowSize(1100, 720);
+    if (argc > 3) {
+        const QStringList parts = QString::fromLatin1(argv[3]).split(QLatin1Char('x'));
+        if (parts.size() == 2)
+            windowSize = QSize(parts.at(0).toInt(), parts.at(1).toInt());
+    }
 
     QTemporaryDir dir;
     PreferencesStore store(dir.filePath(QStringLiteral("prefs.db")));
@@ -145,7 +159,7 @@ int main(int argc, char *argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    window->resize(1100, 720);
+    window->resize(windowSize);
     if (!QTest::qWaitForWindowExposed(window))
         qWarning("window not exposed");
     Shooter shooter(window, out);
@@ -238,7 +252,7 @@ int main(int argc, char *argv[])
 
     // A stored prompt list that cannot be read.
     store.setString(PrefKeys::promptList, QStringLiteral("[{\"title\": 3}]"));
-    window->resize(1100, 720);
+    window->resize(windowSize);
     QMetaObject::invokeMethod(window, "restartHome");
     if (!QTest::qWaitFor([&] { return findItem(window->contentItem(), QStringLiteral("promptError")) != nullptr; }, 3000))
         qWarning("timed out waiting for the panel");

@@ -1,6 +1,7 @@
 // Renders the settings page, the Add New Model dialog and the About pages to PNG files for review.
 //   settings_screenshots <output directory>      (run it under xvfb-run for faithful Material rendering)
 
+#include "i18n/AppLocalizations.h"
 #include "models/GlobalData.h"
 #include "platform/AppFiles.h"
 #include "settings/SettingsModule.h"
@@ -54,6 +55,8 @@ ApplicationWindow {
     StackView {
         id: stack
         anchors.fill: parent
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         initialItem: Item {}
     }
 }
@@ -120,8 +123,13 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: settings_screenshots <output directory>\n");
+        std::fprintf(stderr, "usage: settings_screenshots <output directory> [locale]\n");
         return 2;
+    }
+    if (argc > 2) { // the window in another language, mirrored for right-to-left ones as in the app
+        const QLocale locale(QString::fromLatin1(argv[2]));
+        AppLocalizations::setCurrent(locale);
+        QGuiApplication::setLayoutDirection(locale.textDirection());
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
@@ -158,6 +166,10 @@ int main(int argc, char *argv[])
     QMetaObject::invokeMethod(shooter.page()->findChild<QObject *>(QStringLiteral("addModelDialog")), "open");
     ok = shooter.shoot(QStringLiteral("add-model-dialog")) && ok;
     QMetaObject::invokeMethod(shooter.page()->findChild<QObject *>(QStringLiteral("addModelDialog")), "close");
+
+    QMetaObject::invokeMethod(shooter.page()->findChild<QObject *>(QStringLiteral("resetSettingsDialog")), "open");
+    ok = shooter.shoot(QStringLiteral("reset-settings-dialog")) && ok;
+    QMetaObject::invokeMethod(shooter.page()->findChild<QObject *>(QStringLiteral("resetSettingsDialog")), "close");
 
     QMetaObject::invokeMethod(shooter.page(), "_showAbout");
     ok = shooter.shoot(QStringLiteral("about")) && ok;

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import Zelvo.Platform 1.0
+import Zelvo.Ui 1.0
 import "common"
 
 // The application root: one window, light Material theme, the home screen as the only route.
@@ -19,6 +20,9 @@ ApplicationWindow {
     Material.theme: Material.Light
     Material.primary: Material.Purple
     Material.accent: Theme.accent
+    // The controls' locale is the one the texts are in: popups, sheets and dialogs (which live outside
+    // the mirrored page tree) then lay themselves out right to left for Arabic too.
+    locale: Qt.locale(Localization.localeName)
     // One family name, as the theme asks; Qt reads the commas as a fallback list.
     font.family: "Noto Sans, Arial, sans-serif"
 

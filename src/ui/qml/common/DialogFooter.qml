@@ -4,6 +4,9 @@ import QtQuick.Controls.Material 2.15
 // The action row of a dialog: its buttons right-aligned, in the order they are declared.
 Item {
     default property alias buttons: row.data
+    // Popups live outside the page's mirrored tree: mirror the buttons for right-to-left here.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
     implicitHeight: 52
     Material.foreground: Theme.accent
     implicitWidth: row.implicitWidth + 16

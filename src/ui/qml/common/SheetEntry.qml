@@ -6,6 +6,7 @@ ItemDelegate {
     width: parent ? parent.width : implicitWidth
     height: 56
     leftPadding: 24
+    rightPadding: 24
     spacing: 24
     icon.width: 24
     icon.height: 24

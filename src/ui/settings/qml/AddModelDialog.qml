@@ -34,6 +34,9 @@ Dialog {
     }
 
     footer: Item {
+        // Popups live outside the page's mirrored tree: mirror the buttons for right-to-left here.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         implicitHeight: 52
         implicitWidth: buttons.implicitWidth + 16
         Row {

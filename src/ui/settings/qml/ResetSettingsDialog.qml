@@ -27,12 +27,15 @@ Dialog {
 
     Label {
         objectName: "resetSettingsDialogText"
-        width: parent.width
+        width: dialog.availableWidth
         text: dialog.text
         wrapMode: Text.Wrap
     }
 
     footer: Item {
+        // Popups live outside the page's mirrored tree: mirror the buttons for right-to-left here.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         implicitHeight: 52
         implicitWidth: buttons.implicitWidth + 16
         Row {
