@@ -413,5 +413,55 @@
         <comment>base_url_not_web_address</comment>
         <translation>ليس عنوان ويب: استخدم عنوان الخادم، مثل http://localhost:8080 أو https://api.example.com/v1</translation>
     </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <comment>cli_usage</comment>
+        <translation>الاستخدام: %1 [خيارات]</translation>
+    </message>
+    <message>
+        <source>A desktop chat client for large language models.</source>
+        <comment>cli_description</comment>
+        <translation>عميل دردشة لسطح المكتب للنماذج اللغوية الكبيرة.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>cli_options_heading</comment>
+        <translation>الخيارات:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <comment>cli_help_option</comment>
+        <translation>عرض هذه المساعدة ثم الخروج</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <comment>cli_version_option</comment>
+        <translation>عرض الإصدار ثم الخروج</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform &lt;name&gt;, are passed on to Qt.</source>
+        <comment>cli_qt_options</comment>
+        <translation>تُمرَّر خيارات Qt القياسية، مثل -platform &lt;الاسم&gt;، إلى Qt.</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <comment>cli_unknown_option</comment>
+        <translation>خيار غير معروف: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <comment>cli_unexpected_argument</comment>
+        <translation>وسيط غير متوقع: %1</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value</source>
+        <comment>cli_missing_value</comment>
+        <translation>الخيار %1 يحتاج إلى قيمة</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for the list of options.</source>
+        <comment>cli_try_help</comment>
+        <translation>جرّب "%1 --help" لعرض قائمة الخيارات.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,55 @@
         <comment>base_url_not_web_address</comment>
         <translation>এটি ওয়েব ঠিকানা নয়: সার্ভারের ঠিকানা দিন, যেমন http://localhost:8080 বা https://api.example.com/v1</translation>
     </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <comment>cli_usage</comment>
+        <translation>ব্যবহার: %1 [বিকল্পসমূহ]</translation>
+    </message>
+    <message>
+        <source>A desktop chat client for large language models.</source>
+        <comment>cli_description</comment>
+        <translation>বড় ভাষা মডেলের জন্য একটি ডেস্কটপ চ্যাট ক্লায়েন্ট।</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>cli_options_heading</comment>
+        <translation>বিকল্পসমূহ:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <comment>cli_help_option</comment>
+        <translation>এই সহায়তা দেখিয়ে প্রস্থান করুন</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <comment>cli_version_option</comment>
+        <translation>সংস্করণ দেখিয়ে প্রস্থান করুন</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform &lt;name&gt;, are passed on to Qt.</source>
+        <comment>cli_qt_options</comment>
+        <translation>Qt-এর সাধারণ বিকল্পগুলি, যেমন -platform &lt;নাম&gt;, Qt-কে দেওয়া হয়।</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <comment>cli_unknown_option</comment>
+        <translation>অজানা বিকল্প: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <comment>cli_unexpected_argument</comment>
+        <translation>অপ্রত্যাশিত আর্গুমেন্ট: %1</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value</source>
+        <comment>cli_missing_value</comment>
+        <translation>%1 বিকল্পটির একটি মান প্রয়োজন</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for the list of options.</source>
+        <comment>cli_try_help</comment>
+        <translation>বিকল্পগুলির তালিকার জন্য "%1 --help" চেষ্টা করুন।</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,55 @@
         <comment>base_url_not_web_address</comment>
         <translation>Keine Webadresse: Geben Sie die Adresse des Servers an, z. B. http://localhost:8080 oder https://api.example.com/v1</translation>
     </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <comment>cli_usage</comment>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>A desktop chat client for large language models.</source>
+        <comment>cli_description</comment>
+        <translation>Ein Desktop-Chat-Client für große Sprachmodelle.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>cli_options_heading</comment>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <comment>cli_help_option</comment>
+        <translation>Diese Hilfe anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <comment>cli_version_option</comment>
+        <translation>Die Version anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform &lt;name&gt;, are passed on to Qt.</source>
+        <comment>cli_qt_options</comment>
+        <translation>Die Standardoptionen von Qt, etwa -platform &lt;Name&gt;, werden an Qt weitergegeben.</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <comment>cli_unknown_option</comment>
+        <translation>Unbekannte Option: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <comment>cli_unexpected_argument</comment>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value</source>
+        <comment>cli_missing_value</comment>
+        <translation>Die Option %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for the list of options.</source>
+        <comment>cli_try_help</comment>
+        <translation>„%1 --help“ zeigt die Liste der Optionen.</translation>
+    </message>
 </context>
 </TS>

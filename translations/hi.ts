@@ -413,5 +413,55 @@
         <comment>base_url_not_web_address</comment>
         <translation>यह वेब पता नहीं है: सर्वर का पता दें, जैसे http://localhost:8080 या https://api.example.com/v1</translation>
     </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <comment>cli_usage</comment>
+        <translation>उपयोग: %1 [विकल्प]</translation>
+    </message>
+    <message>
+        <source>A desktop chat client for large language models.</source>
+        <comment>cli_description</comment>
+        <translation>बड़े भाषा मॉडलों के लिए एक डेस्कटॉप चैट क्लाइंट।</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>cli_options_heading</comment>
+        <translation>विकल्प:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <comment>cli_help_option</comment>
+        <translation>यह सहायता दिखाएँ और बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <comment>cli_version_option</comment>
+        <translation>संस्करण दिखाएँ और बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform &lt;name&gt;, are passed on to Qt.</source>
+        <comment>cli_qt_options</comment>
+        <translation>Qt के मानक विकल्प, जैसे -platform &lt;नाम&gt;, Qt को दिए जाते हैं।</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <comment>cli_unknown_option</comment>
+        <translation>अज्ञात विकल्प: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <comment>cli_unexpected_argument</comment>
+        <translation>अनपेक्षित तर्क: %1</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value</source>
+        <comment>cli_missing_value</comment>
+        <translation>विकल्प %1 को एक मान चाहिए</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for the list of options.</source>
+        <comment>cli_try_help</comment>
+        <translation>विकल्पों की सूची के लिए "%1 --help" आज़माएँ।</translation>
+    </message>
 </context>
 </TS>

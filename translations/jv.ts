@@ -413,5 +413,55 @@
         <comment>base_url_not_web_address</comment>
         <translation>Dudu alamat web: tulisen alamat server, contoné http://localhost:8080 utawa https://api.example.com/v1</translation>
     </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <comment>cli_usage</comment>
+        <translation>Panganggone: %1 [pilihan]</translation>
+    </message>
+    <message>
+        <source>A desktop chat client for large language models.</source>
+        <comment>cli_description</comment>
+        <translation>Klien obrolan desktop kanggo model basa gedhe.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>cli_options_heading</comment>
+        <translation>Pilihan:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <comment>cli_help_option</comment>
+        <translation>Tampilake pitulung iki banjur metu</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <comment>cli_version_option</comment>
+        <translation>Tampilake versi banjur metu</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform &lt;name&gt;, are passed on to Qt.</source>
+        <comment>cli_qt_options</comment>
+        <translation>Pilihan standar Qt, kayata -platform &lt;jeneng&gt;, diterusake menyang Qt.</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <comment>cli_unknown_option</comment>
+        <translation>Pilihan ora dikenal: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <comment>cli_unexpected_argument</comment>
+        <translation>Argumen sing ora dikarepake: %1</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value</source>
+        <comment>cli_missing_value</comment>
+        <translation>Pilihan %1 butuh nilai</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for the list of options.</source>
+        <comment>cli_try_help</comment>
+        <translation>Coba "%1 --help" kanggo ndeleng dhaptar pilihan.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,55 @@
         <comment>base_url_not_web_address</comment>
         <translation>웹 주소가 아닙니다. 서버 주소를 입력하세요(예: http://localhost:8080, https://api.example.com/v1)</translation>
     </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <comment>cli_usage</comment>
+        <translation>사용법: %1 [옵션]</translation>
+    </message>
+    <message>
+        <source>A desktop chat client for large language models.</source>
+        <comment>cli_description</comment>
+        <translation>대규모 언어 모델을 위한 데스크톱 채팅 클라이언트입니다.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>cli_options_heading</comment>
+        <translation>옵션:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <comment>cli_help_option</comment>
+        <translation>이 도움말을 표시하고 종료</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <comment>cli_version_option</comment>
+        <translation>버전을 표시하고 종료</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform &lt;name&gt;, are passed on to Qt.</source>
+        <comment>cli_qt_options</comment>
+        <translation>-platform &lt;이름&gt; 같은 Qt 표준 옵션은 Qt에 전달됩니다.</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <comment>cli_unknown_option</comment>
+        <translation>알 수 없는 옵션: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <comment>cli_unexpected_argument</comment>
+        <translation>예상하지 못한 인수: %1</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value</source>
+        <comment>cli_missing_value</comment>
+        <translation>%1 옵션에는 값이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for the list of options.</source>
+        <comment>cli_try_help</comment>
+        <translation>옵션 목록을 보려면 "%1 --help"를 실행하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,55 @@
         <comment>base_url_not_web_address</comment>
         <translation>Это не веб-адрес: укажите адрес сервера, например http://localhost:8080 или https://api.example.com/v1</translation>
     </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <comment>cli_usage</comment>
+        <translation>Использование: %1 [параметры]</translation>
+    </message>
+    <message>
+        <source>A desktop chat client for large language models.</source>
+        <comment>cli_description</comment>
+        <translation>Настольный чат-клиент для больших языковых моделей.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>cli_options_heading</comment>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <comment>cli_help_option</comment>
+        <translation>Показать эту справку и выйти</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <comment>cli_version_option</comment>
+        <translation>Показать версию и выйти</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform &lt;name&gt;, are passed on to Qt.</source>
+        <comment>cli_qt_options</comment>
+        <translation>Стандартные параметры Qt, например -platform &lt;имя&gt;, передаются Qt.</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <comment>cli_unknown_option</comment>
+        <translation>Неизвестный параметр: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <comment>cli_unexpected_argument</comment>
+        <translation>Неожиданный аргумент: %1</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value</source>
+        <comment>cli_missing_value</comment>
+        <translation>Параметру %1 требуется значение</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for the list of options.</source>
+        <comment>cli_try_help</comment>
+        <translation>Введите «%1 --help», чтобы увидеть список параметров.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,55 @@
         <comment>base_url_not_web_address</comment>
         <translation>Không phải địa chỉ web: hãy nhập địa chỉ máy chủ, ví dụ http://localhost:8080 hoặc https://api.example.com/v1</translation>
     </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <comment>cli_usage</comment>
+        <translation>Cách dùng: %1 [tùy chọn]</translation>
+    </message>
+    <message>
+        <source>A desktop chat client for large language models.</source>
+        <comment>cli_description</comment>
+        <translation>Ứng dụng trò chuyện trên máy tính dành cho các mô hình ngôn ngữ lớn.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>cli_options_heading</comment>
+        <translation>Tùy chọn:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <comment>cli_help_option</comment>
+        <translation>Hiện trợ giúp này rồi thoát</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <comment>cli_version_option</comment>
+        <translation>Hiện phiên bản rồi thoát</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform &lt;name&gt;, are passed on to Qt.</source>
+        <comment>cli_qt_options</comment>
+        <translation>Các tùy chọn chuẩn của Qt, như -platform &lt;tên&gt;, được chuyển cho Qt.</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <comment>cli_unknown_option</comment>
+        <translation>Tùy chọn không xác định: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <comment>cli_unexpected_argument</comment>
+        <translation>Đối số không mong đợi: %1</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value</source>
+        <comment>cli_missing_value</comment>
+        <translation>Tùy chọn %1 cần một giá trị</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for the list of options.</source>
+        <comment>cli_try_help</comment>
+        <translation>Hãy thử "%1 --help" để xem danh sách tùy chọn.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,55 @@
         <comment>base_url_not_web_address</comment>
         <translation>不是网址：请填写服务器地址，例如 http://localhost:8080 或 https://api.example.com/v1</translation>
     </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <comment>cli_usage</comment>
+        <translation>用法：%1 [选项]</translation>
+    </message>
+    <message>
+        <source>A desktop chat client for large language models.</source>
+        <comment>cli_description</comment>
+        <translation>面向大语言模型的桌面聊天客户端。</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>cli_options_heading</comment>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <comment>cli_help_option</comment>
+        <translation>显示此帮助并退出</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <comment>cli_version_option</comment>
+        <translation>显示版本并退出</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform &lt;name&gt;, are passed on to Qt.</source>
+        <comment>cli_qt_options</comment>
+        <translation>Qt 的标准选项（如 -platform &lt;名称&gt;）会传递给 Qt。</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <comment>cli_unknown_option</comment>
+        <translation>未知选项：%1</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <comment>cli_unexpected_argument</comment>
+        <translation>意外的参数：%1</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value</source>
+        <comment>cli_missing_value</comment>
+        <translation>选项 %1 需要一个值</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for the list of options.</source>
+        <comment>cli_try_help</comment>
+        <translation>运行“%1 --help”查看选项列表。</translation>
+    </message>
 </context>
 </TS>

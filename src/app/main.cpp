@@ -1,6 +1,8 @@
 #include "AppServices.h"
+#include "CommandLine.h"
 #include "PlatformQml.h"
 #include "RenderModule.h"
+#include "TerminationSignals.h"
 #include "UiModule.h"
 #include "files/DesktopAppFiles.h"
 #include "i18n/AppLocalizations.h"
@@ -34,10 +36,17 @@ constexpr int KeyringNoticeMs = 8000;
 
 int main(int argc, char *argv[])
 {
+    // --help, --version and wrong options answer on the terminal, before any window or display.
+    if (const std::optional<int> exitCode = CommandLine::handle(argc, argv))
+        return *exitCode;
+
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QGuiApplication app(argc, argv);
+    // Logout (SIGTERM), Ctrl+C and a closed terminal quit through the event loop: the store flushes.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &app, &QCoreApplication::quit);
     QGuiApplication::setApplicationName(QStringLiteral("Zelvo"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zelvo"));
     QGuiApplication::setOrganizationName(QStringLiteral("Zelvo"));

@@ -116,6 +116,16 @@ const KeyAccessor kAccessors[] = {
     {"reset_settings_confirmation", &AppLocalizations::reset_settings_confirmation},
     {"requests_go_to", &AppLocalizations::requests_go_to},
     {"base_url_not_web_address", &AppLocalizations::base_url_not_web_address},
+    {"cli_usage", &AppLocalizations::cli_usage},
+    {"cli_description", &AppLocalizations::cli_description},
+    {"cli_options_heading", &AppLocalizations::cli_options_heading},
+    {"cli_help_option", &AppLocalizations::cli_help_option},
+    {"cli_version_option", &AppLocalizations::cli_version_option},
+    {"cli_qt_options", &AppLocalizations::cli_qt_options},
+    {"cli_unknown_option", &AppLocalizations::cli_unknown_option},
+    {"cli_unexpected_argument", &AppLocalizations::cli_unexpected_argument},
+    {"cli_missing_value", &AppLocalizations::cli_missing_value},
+    {"cli_try_help", &AppLocalizations::cli_try_help},
 };
 
 const char *const kPromptSource = "Prompt %1";

@@ -95,6 +95,17 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("reset_settings_confirmation"), QStringLiteral("Reset all settings? This deletes your settings and the API key and TIRMO key kept in the keyring, then closes Zelvo. Your prompts and conversations stay.")},
         {QStringLiteral("requests_go_to"), QStringLiteral("Requests go to %1")},
         {QStringLiteral("base_url_not_web_address"), QStringLiteral("Not a web address: use the server's address, e.g. http://localhost:8080 or https://api.example.com/v1")},
+        // Command-line help and errors, printed on the terminal.
+        {QStringLiteral("cli_usage"), QStringLiteral("Usage: %1 [options]")},
+        {QStringLiteral("cli_description"), QStringLiteral("A desktop chat client for large language models.")},
+        {QStringLiteral("cli_options_heading"), QStringLiteral("Options:")},
+        {QStringLiteral("cli_help_option"), QStringLiteral("Show this help and exit")},
+        {QStringLiteral("cli_version_option"), QStringLiteral("Show the version and exit")},
+        {QStringLiteral("cli_qt_options"), QStringLiteral("Qt's standard options, such as -platform <name>, are passed on to Qt.")},
+        {QStringLiteral("cli_unknown_option"), QStringLiteral("Unknown option: %1")},
+        {QStringLiteral("cli_unexpected_argument"), QStringLiteral("Unexpected argument: %1")},
+        {QStringLiteral("cli_missing_value"), QStringLiteral("The option %1 needs a value")},
+        {QStringLiteral("cli_try_help"), QStringLiteral("Try \"%1 --help\" for the list of options.")},
     };
     return texts;
 }

@@ -138,6 +138,18 @@ public:
     QString requests_go_to() const { return text(QStringLiteral("requests_go_to")); }
     QString base_url_not_web_address() const { return text(QStringLiteral("base_url_not_web_address")); }
 
+    // Command-line help and errors; texts with %1 take the program name or the argument.
+    QString cli_usage() const { return text(QStringLiteral("cli_usage")); }
+    QString cli_description() const { return text(QStringLiteral("cli_description")); }
+    QString cli_options_heading() const { return text(QStringLiteral("cli_options_heading")); }
+    QString cli_help_option() const { return text(QStringLiteral("cli_help_option")); }
+    QString cli_version_option() const { return text(QStringLiteral("cli_version_option")); }
+    QString cli_qt_options() const { return text(QStringLiteral("cli_qt_options")); }
+    QString cli_unknown_option() const { return text(QStringLiteral("cli_unknown_option")); }
+    QString cli_unexpected_argument() const { return text(QStringLiteral("cli_unexpected_argument")); }
+    QString cli_missing_value() const { return text(QStringLiteral("cli_missing_value")); }
+    QString cli_try_help() const { return text(QStringLiteral("cli_try_help")); }
+
     /** @brief The English text of @p key (the source text of the translation files). */
     static QString englishText(const QString &key);
 
