@@ -1,9 +1,10 @@
-# Zelvo: `make run` installs dependencies, builds and starts the app; `make test` runs every test.
+# Zelvo: `make run` installs dependencies, builds and starts the app; `make test` runs every test;
+# `make package` builds the Debian package.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -21,6 +22,11 @@ run: build
 
 test: build
 	./scripts/run-tests.sh $(BUILD_DIR)
+
+# The Debian package zelvo_<version>+<build>_<arch>.deb in $(BUILD_DIR) (see README, Install).
+package: build
+	cpack --config $(BUILD_DIR)/CPackConfig.cmake -G DEB -B $(BUILD_DIR)
+	@ls -l $(BUILD_DIR)/zelvo_*.deb
 
 bench: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target benchmarks
