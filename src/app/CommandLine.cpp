@@ -142,11 +142,7 @@ QString versionText()
 
 AppLocalizations terminalTexts(const QStringList &preferredLocales)
 {
-    for (const QString &name : preferredLocales) {
-        if (AppLocalizations::isSupported(name))
-            return AppLocalizations::lookupAppLocalizations(AppLocalizations::resolve(preferredLocales));
-    }
-    return AppLocalizations::lookupAppLocalizations(QStringLiteral("en"));
+    return AppLocalizations::lookupAppLocalizations(AppLocalizations::resolve(preferredLocales));
 }
 
 std::optional<int> handle(int argc, char **argv)

@@ -56,10 +56,7 @@ Response respond(const QStringList &arguments, const AppLocalizations &texts);
 /** @brief "Zelvo <version>+<build>", the same version the About page shows. */
 QString versionText();
 
-/**
- * @brief The language of terminal texts: the user's language when it is one of the program's,
- *        English otherwise (a terminal in the C locale reads English, never the window's fallback).
- */
+/** @brief The texts in the user's language, resolved as for the window (English when unsupported). */
 AppLocalizations terminalTexts(const QStringList &preferredLocales);
 
 /**

@@ -144,8 +144,7 @@ private Q_SLOTS:
         QVERIFY(response.standardOutput.isEmpty() && response.standardError.isEmpty());
     }
 
-    // Unlike the window, which falls back to the first supported locale, a terminal in a locale
-    // the program does not have reads English.
+    // A terminal in the C locale or in a language the program does not have reads English.
     void terminalTexts_data()
     {
         QTest::addColumn<QStringList>("preferred");
