@@ -82,6 +82,7 @@ int main(int argc, char *argv[])
     AppServices::setBackends(backends);
 
     registerRenderQmlTypes();
+    scheduleRenderWarmUp(); // runs during the home screen's start-up wait
     registerPlatformQmlTypes(&shareSheet);
     registerZelvoQmlTypes();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zelvo.svg")));

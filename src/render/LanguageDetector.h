@@ -8,10 +8,13 @@
 /**
  * @brief Guesses the language of a code block that names none.
  *
- * A curated set of about 40 languages people paste most. Each candidate scores by weighted hits of
- * its typical constructs on a bounded sample of the text; the best few are then highlighted with
- * their definitions and lose score for text their definition flags as an error and gain for text it
- * recognises. Highest score wins, the earlier candidate on ties; no score above zero means plain text.
+ * A curated set of about 40 languages people paste most. Texts that are not code (logs, stack traces,
+ * e-mails, lists, tables) stay plain. A JSON document is recognised by parsing it. Each other candidate
+ * scores by weighted hits of its typical constructs on a bounded sample of the text; file formats that
+ * lack their structure (YAML, Makefile, INI/TOML, XML/HTML) are ruled out. Close calls between the best
+ * few are settled by highlighting with their definitions (text flagged as an error loses, recognised
+ * text gains). Highest score wins, the earlier candidate on ties; without enough positive evidence
+ * (more of it for prose) the text stays plain.
  */
 namespace LanguageDetector {
 
@@ -23,7 +26,13 @@ struct Result
 
 [[nodiscard]] Result detect(const QString &code);
 
-/** @brief The definition names of the candidates, in tie-breaking order. */
-QStringList candidateNames();
+/**
+ * @brief Loads everything detection needs (definitions, compiled patterns), so that no detection pays
+ *        for it in the middle of a reply. Idempotent; GUI thread only.
+ */
+void warmUp();
+
+/** @brief One piece of warmUp() (a few milliseconds); returns true while pieces remain. */
+bool warmUpStep();
 
 } // namespace LanguageDetector

@@ -4,9 +4,12 @@
 #include "CodeBlockHandle.h"
 #include "CodeElementBuilder.h"
 #include "HighlightView.h"
+#include "LanguageDetector.h"
 #include "MessageRenderModel.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
+#include <QTimer>
 #include <QtQml>
 
 static void initRenderResources()
@@ -41,4 +44,15 @@ void registerRenderQmlTypes()
     });
     qmlRegisterSingletonType<CodeElementBuilder>(uri, 1, 0, "CodeElementBuilder",
                                                  [](QQmlEngine *, QJSEngine *) -> QObject * { return new CodeElementBuilder; });
+}
+
+static void warmUpNextPiece()
+{
+    if (LanguageDetector::warmUpStep())
+        QTimer::singleShot(0, QCoreApplication::instance(), &warmUpNextPiece);
+}
+
+void scheduleRenderWarmUp()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), &warmUpNextPiece);
 }

@@ -11,3 +11,10 @@ void registerRenderQmlTypes();
 
 /** @brief Loads the compiled-in resources of this library (QML files, emoji table). Idempotent. */
 void ensureRenderResources();
+
+/**
+ * @brief Loads what detecting the language of a code block needs (definitions, compiled patterns), one
+ *        small piece per event-loop turn, so that no streamed reply pays for it and the window keeps
+ *        drawing meanwhile. Call once at start-up, before the first reply can arrive.
+ */
+void scheduleRenderWarmUp();
