@@ -40,7 +40,10 @@ list(JOIN ZELVO_RUNTIME_SUGGESTS ", " CPACK_DEBIAN_PACKAGE_SUGGESTS)
 set(deb_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 string(TIMESTAMP ZELVO_PACKAGE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${deb_dir}/changelog @ONLY)
-find_program(GZIP_PROGRAM gzip REQUIRED)
+find_program(GZIP_PROGRAM gzip)
+if(NOT GZIP_PROGRAM)
+    message(FATAL_ERROR "gzip is needed for the Debian package's changelog and manual page")
+endif()
 # gzip -9n: best compression and no file name or time stamp, as Debian wants it.
 add_custom_command(OUTPUT ${deb_dir}/changelog.gz
     COMMAND ${GZIP_PROGRAM} -9nc ${deb_dir}/changelog > ${deb_dir}/changelog.gz

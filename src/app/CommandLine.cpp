@@ -69,7 +69,7 @@ QString problemText(const Request &request, const AppLocalizations &texts)
     return QString();
 }
 
-void write(FILE *stream, const QString &text)
+void print(FILE *stream, const QString &text)
 {
     if (text.isEmpty())
         return;
@@ -158,8 +158,8 @@ std::optional<int> handle(int argc, char **argv)
     const Response response = respond(arguments, terminalTexts(QLocale::system().uiLanguages()));
     if (response.startApplication)
         return std::nullopt;
-    write(stdout, response.standardOutput);
-    write(stderr, response.standardError);
+    print(stdout, response.standardOutput);
+    print(stderr, response.standardError);
     return response.exitCode;
 }
 
