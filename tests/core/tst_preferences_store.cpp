@@ -261,7 +261,8 @@ private Q_SLOTS:
             PreferencesStore store(m_file);
             QCOMPARE(store.keys(), QStringList{QStringLiteral("mine")});
             QCOMPARE(store.getString(QStringLiteral("mine")), QStringLiteral("value"));
-            QVERIFY(!store.loadError().isEmpty());
+            QCOMPARE(store.unreadableKeys(), QStringList{QStringLiteral("models")});
+            QCOMPARE(store.loadError(), QString()); // one bad value does not make the file unusable
         }
         RawDatabase raw(m_file);
         QCOMPARE(raw.value(QStringLiteral("foreign.key")), QByteArray("foreign"));

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -13,6 +14,10 @@
 
 namespace {
 const char *const WriterVariable = "ZELVO_STORE_WRITER_FILE";
+const char *const WriterModeVariable = "ZELVO_STORE_WRITER_MODE";
+// Kill rounds of the edit case; a larger number (for a measurement) can be given in the environment.
+const char *const EditRoundsVariable = "ZELVO_STORE_CRASH_ROUNDS";
+const QString EditChannel = QStringLiteral("-1");
 const QStringList Channels{QStringLiteral("-1"), QStringLiteral("1700000000001"), QStringLiteral("1700000000002")};
 
 QString textFor(qint64 i)
@@ -68,6 +73,79 @@ int runWriter(const QString &file)
     }
     return 0;
 }
+/** @brief Counts of one edit-mode file state: step, "other" index, messages in the channel. */
+struct EditState {
+    qint64 step = 0;
+    qint64 other = 0;
+    qint64 messages = 0;
+    bool messagesInOrder = true;
+};
+
+EditState readEditState(PreferencesStore &store)
+{
+    EditState state;
+    state.step = store.getInt(QStringLiteral("step")).value_or(0);
+    state.other = store.getString(QStringLiteral("other")).value_or(QString()).count(QLatin1Char(';'));
+    const ChatMessageList messages = ChatHistory(store).getMessagesForPromptChannel(EditChannel);
+    state.messages = messages.size();
+    for (int k = 0; k < messages.size(); ++k)
+        state.messagesInOrder = state.messagesInOrder && messages.at(k)->content == QStringLiteral("m%1").arg(k + 1);
+    return state;
+}
+
+/**
+ * Edit mode: one conversation grows by in-place edits while other keys are written after each
+ * append. Step i appends "m<i>", then stores "other" (i semicolons), then "step" = i. So every
+ * state memory ever held has step <= other <= messages <= step + 1.
+ */
+int runEditWriter(const QString &file)
+{
+    PreferencesStore store(file);
+    if (!store.loadError().isEmpty())
+        return 2;
+    ChatHistory history(store);
+    qint64 i = history.getMessagesForPromptChannel(EditChannel).size();
+    // A kill may have come between an append and its step: complete that step first.
+    store.setString(QStringLiteral("other"), QStringLiteral(";").repeated(int(i)));
+    store.setInt(QStringLiteral("step"), i);
+    const QString filler = QStringLiteral("reply text ").repeated(60);
+    QElapsedTimer clock;
+    clock.start();
+    bool announced = false;
+    while (clock.elapsed() < 10000) {
+        ++i;
+        history.addMessageWithPromptChannel(ChatMessage::create(QStringLiteral("user"), QStringLiteral("m%1").arg(i)),
+                                            EditChannel);
+        store.setString(QStringLiteral("other"), QStringLiteral(";").repeated(int(i)));
+        store.setInt(QStringLiteral("step"), i);
+        store.setString(QStringLiteral("filler"), filler + QString::number(i));
+        if (!announced) {
+            store.flush();
+            std::printf("ready\n");
+            std::fflush(stdout);
+            announced = true;
+        }
+    }
+    return 0;
+}
+
+/** @brief Starts this program as a writer over @p file and waits for its first write on disk. */
+bool startWriter(QProcess &writer, const QString &file, const QString &mode)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(WriterVariable), file);
+    env.insert(QLatin1String(WriterModeVariable), mode);
+    writer.setProcessEnvironment(env);
+    writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    writer.start(QCoreApplication::applicationFilePath(), QStringList());
+    if (!writer.waitForStarted(5000))
+        return false;
+    QElapsedTimer ready;
+    ready.start();
+    while (!writer.canReadLine() && ready.elapsed() < 10000)
+        writer.waitForReadyRead(100);
+    return writer.readLine().trimmed() == "ready";
+}
 } // namespace
 
 class TestStoreCrash : public QObject
@@ -83,17 +161,7 @@ private Q_SLOTS:
         qint64 lastCounter = 0;
         for (int round = 0; round < delaysMs.size(); ++round) {
             QProcess writer;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QLatin1String(WriterVariable), file);
-            writer.setProcessEnvironment(env);
-            writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            writer.start(QCoreApplication::applicationFilePath(), QStringList());
-            QVERIFY(writer.waitForStarted(5000));
-            QElapsedTimer ready;
-            ready.start();
-            while (!writer.canReadLine() && ready.elapsed() < 10000)
-                writer.waitForReadyRead(100);
-            QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
+            QVERIFY(startWriter(writer, file, QStringLiteral("mixed")));
             QThread::msleep(delaysMs.at(round));
             writer.kill(); // SIGKILL: no destructor, no flush
             QVERIFY(writer.waitForFinished(5000));
@@ -122,6 +190,43 @@ private Q_SLOTS:
             PromptStorage(store).loadPrompts(); // throws if torn
         }
     }
+
+    /**
+     * A conversation edited in place while other keys are written: after every kill the file holds
+     * a state that memory held, never newer values of the other keys without the appends before them.
+     */
+    void killedEditLeavesAStateMemoryHeld()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("preferences.sqlite"));
+        const int rounds = qEnvironmentVariableIsSet(EditRoundsVariable) ? qEnvironmentVariableIntValue(EditRoundsVariable) : 30;
+        int lost = 0;
+        qint64 lastMessages = 0;
+        for (int round = 0; round < rounds; ++round) {
+            QProcess writer;
+            QVERIFY(startWriter(writer, file, QStringLiteral("edit")));
+            QThread::msleep(QRandomGenerator::global()->bounded(5, 60));
+            writer.kill();
+            QVERIFY(writer.waitForFinished(5000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+            PreferencesStore store(file);
+            QVERIFY2(store.loadError().isEmpty(), qPrintable(store.loadError()));
+            const EditState state = readEditState(store);
+            QVERIFY(state.messagesInOrder);
+            QVERIFY(state.messages >= lastMessages); // appends on disk are never undone
+            lastMessages = state.messages;
+            const bool existed = state.step <= state.other && state.other <= state.messages
+                                 && state.messages <= state.step + 1;
+            if (!existed) {
+                ++lost;
+                qWarning("round %d: step %lld, other %lld, messages %lld", round, state.step, state.other,
+                         state.messages);
+            }
+        }
+        qInfo("%d of %d kills left a state that memory never held (%lld messages)", lost, rounds, lastMessages);
+        QCOMPARE(lost, 0);
+    }
 };
 
 int main(int argc, char *argv[])
@@ -129,6 +234,8 @@ int main(int argc, char *argv[])
     const QString writerFile = qEnvironmentVariable(WriterVariable);
     if (!writerFile.isEmpty()) {
         QCoreApplication app(argc, argv);
+        if (qEnvironmentVariable(WriterModeVariable) == QLatin1String("edit"))
+            return runEditWriter(writerFile);
         return runWriter(writerFile);
     }
     QCoreApplication app(argc, argv);

@@ -1,43 +1,67 @@
 #include "store/PersistWorker.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "store/OwnerOnlyFiles.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 
 namespace {
 enum StoredType { Bool = 0, Double = 1, Int = 2, Text = 3, TextList = 4 };
 
-void bindValue(sqlite3_stmt *stmt, const PreferenceValue &value)
+/** @brief Binds type and value (parameters 2 and 3); the first failing SQLite result, else SQLITE_OK. */
+int bindValue(sqlite3_stmt *stmt, const PreferenceValue &value)
 {
     if (const auto *b = std::get_if<bool>(&value)) {
-        sqlite3_bind_int(stmt, 2, Bool);
-        sqlite3_bind_int64(stmt, 3, *b ? 1 : 0);
-    } else if (const auto *d = std::get_if<double>(&value)) {
-        sqlite3_bind_int(stmt, 2, Double);
-        if (std::isnan(*d))
-            sqlite3_bind_null(stmt, 3); // SQLite has no NaN; NULL reads back as NaN
-        else
-            sqlite3_bind_double(stmt, 3, *d);
-    } else if (const auto *i = std::get_if<qint64>(&value)) {
-        sqlite3_bind_int(stmt, 2, Int);
-        sqlite3_bind_int64(stmt, 3, *i);
-    } else if (const auto *s = std::get_if<QString>(&value)) {
-        sqlite3_bind_int(stmt, 2, Text);
-        const QByteArray utf8 = s->toUtf8();
-        sqlite3_bind_text(stmt, 3, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
-    } else {
-        sqlite3_bind_int(stmt, 2, TextList);
-        const QByteArray json =
-            QJsonDocument(QJsonArray::fromStringList(std::get<QStringList>(value))).toJson(QJsonDocument::Compact);
-        sqlite3_bind_text(stmt, 3, json.constData(), json.size(), SQLITE_TRANSIENT);
+        const int rc = sqlite3_bind_int(stmt, 2, Bool);
+        return rc != SQLITE_OK ? rc : sqlite3_bind_int64(stmt, 3, *b ? 1 : 0);
     }
+    if (const auto *d = std::get_if<double>(&value)) {
+        const int rc = sqlite3_bind_int(stmt, 2, Double);
+        if (rc != SQLITE_OK)
+            return rc;
+        // SQLite has no NaN; NULL reads back as NaN
+        return std::isnan(*d) ? sqlite3_bind_null(stmt, 3) : sqlite3_bind_double(stmt, 3, *d);
+    }
+    if (const auto *i = std::get_if<qint64>(&value)) {
+        const int rc = sqlite3_bind_int(stmt, 2, Int);
+        return rc != SQLITE_OK ? rc : sqlite3_bind_int64(stmt, 3, *i);
+    }
+    QByteArray bytes;
+    int type = Text;
+    if (const auto *s = std::get_if<QString>(&value)) {
+        bytes = s->toUtf8();
+    } else {
+        type = TextList;
+        bytes = QJsonDocument(QJsonArray::fromStringList(std::get<QStringList>(value))).toJson(QJsonDocument::Compact);
+    }
+    const int rc = sqlite3_bind_int(stmt, 2, type);
+    return rc != SQLITE_OK ? rc : sqlite3_bind_text(stmt, 3, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+}
+
+/** @brief A prepared statement that is finalized when it goes out of scope. */
+class Statement
+{
+public:
+    Statement(sqlite3 *db, const char *sql) { m_rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    bool ok() const { return m_rc == SQLITE_OK && m_stmt; }
+    sqlite3_stmt *get() const { return m_stmt; }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+    int m_rc = SQLITE_OK;
+};
+
+QString errorText(sqlite3 *db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
 QString columnText(sqlite3_stmt *stmt, int column)
@@ -47,34 +71,69 @@ QString columnText(sqlite3_stmt *stmt, int column)
 }
 } // namespace
 
-PersistWorker::PersistWorker(const QString &databaseFile)
+PersistWorker::PersistWorker(const QString &databaseFile, FailureHandler onFailure)
+    : m_onFailure(std::move(onFailure))
 {
-    QDir().mkpath(QFileInfo(databaseFile).absolutePath());
-    if (sqlite3_open_v2(databaseFile.toUtf8().constData(), &m_db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
-        != SQLITE_OK) {
-        m_error = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "cannot open database");
+    OwnerOnlyFiles::prepare(databaseFile);
+    if (!open(databaseFile) && m_db) {
         sqlite3_close(m_db);
         m_db = nullptr;
-        return;
     }
+}
+
+bool PersistWorker::open(const QString &databaseFile)
+{
+    if (sqlite3_open_v2(databaseFile.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr)
+        != SQLITE_OK) {
+        m_error = m_db ? errorText(m_db) : QStringLiteral("out of memory");
+        return false;
+    }
+    sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 5000);
-    char *message = nullptr;
-    if (sqlite3_exec(m_db,
-                     // secure_delete zeroes the bytes of removed rows, so a secret moved out
-                     // of the plain preferences does not linger in free pages of the file.
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA secure_delete=ON;"
-                     "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL,"
-                     " type INTEGER NOT NULL, value)",
-                     nullptr, nullptr, &message)
-        != SQLITE_OK) {
-        m_error = QString::fromUtf8(message ? message : "cannot prepare database");
-        sqlite3_free(message);
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        return;
+    // A file that is not a database, truncated or with damaged pages is found here, before anything
+    // is written to it; it is then left exactly as it is.
+    Statement check(m_db, "PRAGMA quick_check");
+    if (!check.ok()) {
+        m_error = errorText(m_db);
+        return false;
     }
-    m_thread = std::thread([this] { run(); });
+    QStringList problems;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+        const QString line = columnText(check.get(), 0);
+        if (line != QLatin1String("ok") && problems.size() < 3)
+            problems << line;
+    }
+    if (rc != SQLITE_DONE) {
+        m_error = errorText(m_db);
+        return false;
+    }
+    if (!problems.isEmpty()) {
+        m_error = QStringLiteral("database disk image is malformed (%1)").arg(problems.join(QStringLiteral("; ")));
+        return false;
+    }
+    // secure_delete zeroes the bytes of removed rows, so a secret moved out of the plain
+    // preferences does not linger in free pages of the file.
+    return exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") && exec("PRAGMA secure_delete=ON")
+           && exec("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+}
+
+bool PersistWorker::exec(const char *sql)
+{
+    char *message = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    m_error = message ? QString::fromUtf8(message) : errorText(m_db);
+    sqlite3_free(message);
+    return false;
+}
+
+void PersistWorker::fail(const QString &reason)
+{
+    m_error = reason;
+    sqlite3_close(m_db);
+    m_db = nullptr;
 }
 
 PersistWorker::~PersistWorker()
@@ -91,18 +150,19 @@ PersistWorker::~PersistWorker()
         sqlite3_close(m_db);
 }
 
-QHash<QString, PreferenceValue> PersistWorker::loadAll(QString *problem)
+QHash<QString, PreferenceValue> PersistWorker::loadAll(QStringList *unreadable)
 {
     QHash<QString, PreferenceValue> rows;
     if (!m_db)
         return rows;
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM preferences", -1, &stmt, nullptr) != SQLITE_OK) {
-        if (problem)
-            *problem = QString::fromUtf8(sqlite3_errmsg(m_db));
-        return rows;
+    Statement select(m_db, "SELECT key, type, value FROM preferences");
+    if (!select.ok()) {
+        fail(errorText(m_db));
+        return {};
     }
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
+    sqlite3_stmt *stmt = select.get();
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const QString key = columnText(stmt, 0);
         switch (sqlite3_column_int(stmt, 1)) {
         case Bool: rows.insert(key, sqlite3_column_int64(stmt, 2) != 0); break;
@@ -123,15 +183,24 @@ QHash<QString, PreferenceValue> PersistWorker::loadAll(QString *problem)
             }
             if (wellFormed)
                 rows.insert(key, list);
-            else if (problem) // not loaded, and so never overwritten by a guess
-                *problem = QStringLiteral("The stored list under \"%1\" cannot be read").arg(key);
+            else if (unreadable) // not loaded, and so never overwritten by a guess
+                unreadable->append(key);
             break;
         }
         default: break; // a row of an unknown type is left alone
         }
     }
-    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        fail(errorText(m_db));
+        return {};
+    }
     return rows;
+}
+
+void PersistWorker::start()
+{
+    if (m_db && !m_thread.joinable())
+        m_thread = std::thread([this] { run(); });
 }
 
 void PersistWorker::enqueueWrite(const QString &diskKey, const PreferenceValue &value)
@@ -168,16 +237,45 @@ void PersistWorker::enqueueCheckpoint()
     m_wake.notify_one();
 }
 
-bool PersistWorker::withdraw(const QString &diskKey)
+bool PersistWorker::editQueued(const QString &diskKey, PreferenceValue &value,
+                               const std::function<bool(PreferenceValue &)> &edit)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_pending.remove(diskKey) > 0;
+    if (!m_db)
+        return edit(value);
+    bool changed = false;
+    bool queuedNew = false;
+    {
+        // Held through the edit: the persist thread cannot take a batch in between, so the key's
+        // waiting write is never missing from one.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto waiting = m_pending.find(diskKey);
+        const bool wasWaiting = waiting != m_pending.end();
+        if (wasWaiting)
+            waiting->reset(); // lets go of the shared text; nobody can see this until it is put back
+        try {
+            changed = edit(value);
+        } catch (...) {
+            if (wasWaiting)
+                *waiting = value; // whatever memory holds now
+            throw;
+        }
+        if (wasWaiting) {
+            *waiting = value;
+        } else if (changed) {
+            m_pending.insert(diskKey, value);
+            ++m_queued;
+            queuedNew = true;
+        }
+    }
+    if (queuedNew)
+        m_wake.notify_one();
+    return changed;
 }
 
 void PersistWorker::flush()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_db)
+    if (!m_db || !m_thread.joinable())
         return;
     const quint64 target = m_queued;
     if (m_written >= target)
@@ -190,10 +288,13 @@ void PersistWorker::flush()
 void PersistWorker::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    const auto hasWork = [&] { return !m_pending.isEmpty() || m_checkpoint; };
     for (;;) {
-        m_wake.wait(lock, [&] { return m_stop || !m_pending.isEmpty() || m_checkpoint; });
-        if (m_pending.isEmpty() && !m_checkpoint && m_stop)
-            break;
+        m_wake.wait(lock, [&] { return m_stop || hasWork(); });
+        if (!hasWork())
+            break; // stopping, and everything is written
+        // After a failure, wait before the next try, unless someone waits for it (flush, exit).
+        m_wake.wait_until(lock, m_retryAt, [&] { return m_stop || m_flushRequested; });
         // Let writes made together gather into one batch (unless someone waits for them).
         m_wake.wait_for(lock, std::chrono::milliseconds(CoalesceMs), [&] { return m_stop || m_flushRequested; });
         Batch batch;
@@ -203,41 +304,81 @@ void PersistWorker::run()
         m_flushRequested = false;
         const quint64 covered = m_queued;
         lock.unlock();
-        apply(batch, checkpoint);
-        batch.clear(); // drop the value references before saying "written"
+
+        const Outcome outcome = apply(batch, checkpoint);
+        if (!outcome.failure.isEmpty() && m_onFailure)
+            m_onFailure(outcome.failure);
+
         lock.lock();
+        if (!outcome.batchWritten) {
+            // Nothing of the batch is on disk: keep it for the next try, under anything newer, so
+            // the next commit is again a state that memory held.
+            for (auto it = batch.begin(); it != batch.end(); ++it) {
+                if (!m_pending.contains(it.key()))
+                    m_pending.insert(it.key(), std::move(it.value()));
+            }
+        }
+        if (!outcome.checkpointDone)
+            m_checkpoint = true;
+        batch.clear(); // drop the value references before saying "written"
+        const bool failed = !outcome.failure.isEmpty();
+        m_retryAt = failed ? std::chrono::steady_clock::now() + std::chrono::milliseconds(RetryMs)
+                           : std::chrono::steady_clock::time_point();
         m_written = covered;
         m_idle.notify_all();
+        if (failed && m_stop)
+            break; // the last try at exit failed; the failure has been reported
     }
 }
 
-void PersistWorker::apply(const Batch &batch, bool checkpoint)
+PersistWorker::Outcome PersistWorker::apply(const Batch &batch, bool checkpoint)
 {
+    Outcome outcome;
     if (!batch.isEmpty()) {
-        // One transaction per batch: a crash leaves either all of it or none of it.
-        const bool inTransaction = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_stmt *upsert = nullptr;
-        sqlite3_stmt *erase = nullptr;
-        sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO preferences(key, type, value) VALUES(?1, ?2, ?3)", -1,
-                           &upsert, nullptr);
-        sqlite3_prepare_v2(m_db, "DELETE FROM preferences WHERE key = ?1", -1, &erase, nullptr);
-        for (auto it = batch.cbegin(); it != batch.cend(); ++it) {
-            sqlite3_stmt *stmt = it.value() ? upsert : erase;
-            if (!stmt)
-                continue;
+        outcome.failure = writeBatch(batch);
+        outcome.batchWritten = outcome.failure.isEmpty();
+    }
+    if (checkpoint) {
+        if (!outcome.batchWritten) {
+            outcome.checkpointDone = false;
+        } else if (sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+            outcome.checkpointDone = false;
+            outcome.failure = errorText(m_db);
+        }
+    }
+    return outcome;
+}
+
+QString PersistWorker::writeBatch(const Batch &batch)
+{
+    // One transaction per batch: a crash or a failure leaves either all of it or none of it.
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return errorText(m_db);
+    QString failure;
+    {
+        Statement upsert(m_db, "INSERT OR REPLACE INTO preferences(key, type, value) VALUES(?1, ?2, ?3)");
+        Statement erase(m_db, "DELETE FROM preferences WHERE key = ?1");
+        if (!upsert.ok() || !erase.ok())
+            failure = errorText(m_db);
+        for (auto it = batch.cbegin(); failure.isEmpty() && it != batch.cend(); ++it) {
+            sqlite3_stmt *stmt = it.value() ? upsert.get() : erase.get();
             const QByteArray key = it.key().toUtf8();
             sqlite3_reset(stmt);
             sqlite3_clear_bindings(stmt);
-            sqlite3_bind_text(stmt, 1, key.constData(), key.size(), SQLITE_TRANSIENT);
-            if (it.value())
-                bindValue(stmt, *it.value());
-            sqlite3_step(stmt);
+            int rc = sqlite3_bind_text(stmt, 1, key.constData(), key.size(), SQLITE_TRANSIENT);
+            if (rc == SQLITE_OK && it.value())
+                rc = bindValue(stmt, *it.value()); // a text over SQLite's length limit fails here
+            if (rc != SQLITE_OK) {
+                failure = QString::fromUtf8(sqlite3_errstr(rc));
+                break;
+            }
+            if (sqlite3_step(stmt) != SQLITE_DONE)
+                failure = errorText(m_db);
         }
-        sqlite3_finalize(upsert);
-        sqlite3_finalize(erase);
-        if (inTransaction)
-            sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
     }
-    if (checkpoint)
-        sqlite3_exec(m_db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    if (failure.isEmpty() && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        failure = errorText(m_db);
+    if (!failure.isEmpty() && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return failure;
 }

@@ -36,17 +36,32 @@ QString typeName(const PreferenceValue &value)
 PreferencesStore::PreferencesStore(const QString &databaseFile, CredentialStore *credentials, QObject *parent)
     : QObject(parent)
     , m_credentials(credentials)
-    , m_persist(std::make_unique<PersistWorker>(databaseFile))
+    , m_persist(std::make_unique<PersistWorker>(databaseFile, [this](const QString &reason) {
+        // Called on the persist thread: the report reaches listeners through the event loop.
+        QMetaObject::invokeMethod(this, [this, reason] { reportPersistFailure(reason); }, Qt::QueuedConnection);
+    }))
 {
-    m_loadError = m_persist->error();
     const QString prefix = QLatin1String(KeyPrefix);
-    const auto rows = m_persist->loadAll(&m_loadError);
+    QStringList unreadable;
+    const auto rows = m_persist->loadAll(&unreadable);
+    m_loadError = m_persist->error();
+    for (const QString &key : qAsConst(unreadable)) {
+        if (key.startsWith(prefix))
+            m_unreadableKeys << key.mid(prefix.size());
+    }
     for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
         if (it.key().startsWith(prefix))
             m_values.insert(it.key().mid(prefix.size()), it.value());
     }
     loadSecrets();
     m_loading = false;
+    m_persist->start();
+}
+
+void PreferencesStore::reportPersistFailure(const QString &reason)
+{
+    m_persistProblem = reason;
+    Q_EMIT persistFailed(reason);
 }
 
 PreferencesStore::~PreferencesStore()
@@ -243,24 +258,13 @@ bool PreferencesStore::editString(const QString &key, const std::function<bool(Q
         set(key, text);
         return true;
     }
-    QString *text = std::get_if<QString>(&*it);
-    if (!text)
+    if (!std::holds_alternative<QString>(*it))
         throw PreferenceTypeError(QStringLiteral("Preference \"%1\" holds a %2, not a String")
                                       .arg(key, typeName(*it))
                                       .toStdString());
-    // The queued write still references the old text; withdraw it so the edit needs no copy. The
-    // current text is queued again below either way.
-    const bool withdrawn = m_persist->withdraw(diskKey(key));
-    bool changed = false;
-    try {
-        changed = edit(*text);
-    } catch (...) {
-        if (withdrawn)
-            m_persist->enqueueWrite(diskKey(key), *it);
-        throw;
-    }
-    if (changed || withdrawn)
-        m_persist->enqueueWrite(diskKey(key), *it);
+    // Edited in place: the queued write lets go of the text meanwhile, so nothing is copied.
+    const bool changed =
+        m_persist->editQueued(diskKey(key), *it, [&](PreferenceValue &value) { return edit(std::get<QString>(value)); });
     if (changed)
         m_revisions.insert(key, ++m_lastRevision);
     return changed;

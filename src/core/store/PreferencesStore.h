@@ -48,8 +48,15 @@ public:
     /** @brief Keys whose values are secrets. */
     static bool isSecretKey(const QString &key);
 
-    /** @brief Empty when the file loaded; otherwise why it could not be opened (memory-only then). */
+    /**
+     * @brief Empty when the file loaded; otherwise why it cannot be opened. The store then runs from
+     *        memory only and never touches the file; the application does not start over it.
+     */
     QString loadError() const { return m_loadError; }
+    /** @brief Keys whose stored value could not be decoded: not loaded, and left as they are on disk. */
+    QStringList unreadableKeys() const { return m_unreadableKeys; }
+    /** @brief The reason of the latest failed write; empty while every write succeeded. */
+    QString persistProblem() const { return m_persistProblem; }
 
     // Reads: std::nullopt when absent; PreferenceTypeError when the key holds another type.
     std::optional<bool> getBool(const QString &key) const;
@@ -106,6 +113,12 @@ Q_SIGNALS:
      *        construction still hears it.
      */
     void secretStorageUnavailable(const QString &reason);
+    /**
+     * @brief A write could not be saved (full disk, damaged file, read-only file …); emitted on this
+     *        object's thread for every failed try. Memory keeps the values and the writes are tried
+     *        again later.
+     */
+    void persistFailed(const QString &reason);
 
 private:
     void set(const QString &key, PreferenceValue value);
@@ -115,11 +128,14 @@ private:
     void storeSecret(const QString &key, const QString &value);
     void dropPlainSecretRow(const QString &key);
     void secretOperationDone();
+    void reportPersistFailure(const QString &reason);
 
     QHash<QString, PreferenceValue> m_values;
     CredentialStore *m_credentials = nullptr;
     std::unique_ptr<PersistWorker> m_persist;
     QString m_loadError;
+    QStringList m_unreadableKeys;
+    QString m_persistProblem;
     bool m_keyringUsable = false;
     bool m_secretsPersistent = false;
     bool m_secretProblemReported = false;
