@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -66,6 +67,9 @@ public:
     }
 };
 
+/** @brief Row type codes of the store file. */
+enum RowType { BoolRow = 0, DoubleRow = 1, IntRow = 2, TextRow = 3, TextListRow = 4 };
+
 /** @brief Direct access to the store file, bypassing the store (what another program would see). */
 class RawDatabase
 {
@@ -106,12 +110,93 @@ public:
         return ok;
     }
 
+    /** @brief Folds the WAL into the main file and empties it; false when that did not complete. */
+    bool checkpoint()
+    {
+        int busy = -1;
+        return sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, &busy) == SQLITE_OK;
+    }
+
 private:
     sqlite3 *m_db = nullptr;
 };
 
-/** @brief Row type codes of the store file. */
-enum RowType { BoolRow = 0, DoubleRow = 1, IntRow = 2, TextRow = 3, TextListRow = 4 };
+/**
+ * @brief While it lives, every SQLite connection opened to @p file runs @p sql first: a fault that
+ *        only that connection sees and keeps (a page limit acts as a full disk, query_only as a
+ *        read-only file).
+ */
+class ConnectionFault
+{
+public:
+    ConnectionFault(const QString &file, const QByteArray &sql)
+    {
+        s_file = QFileInfo(file).absoluteFilePath().toUtf8();
+        s_sql = sql;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&apply));
+    }
+    ~ConnectionFault() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&apply)); }
+    ConnectionFault(const ConnectionFault &) = delete;
+    ConnectionFault &operator=(const ConnectionFault &) = delete;
+
+private:
+    static int apply(sqlite3 *db, char **, const void *)
+    {
+        const char *name = sqlite3_db_filename(db, "main");
+        if (name && s_file == name)
+            sqlite3_exec(db, s_sql.constData(), nullptr, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+    static inline QByteArray s_file;
+    static inline QByteArray s_sql;
+};
+
+/**
+ * @brief Overwrites every page of the file but the first with garbage, as a failing disk would.
+ *        Another connection writes and folds the WAL into the file first, so connections that are
+ *        open read the damaged pages afresh. Returns the bytes it replaced (to repair the file).
+ */
+inline QByteArray damagePages(const QString &file)
+{
+    {
+        RawDatabase raw(file);
+        if (!raw.put(QStringLiteral("other.program"), TextRow, "wrote here") || !raw.checkpoint())
+            return {};
+    }
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite))
+        return {};
+    const QByteArray original = f.readAll();
+    if (original.size() < 100)
+        return {};
+    int pageSize = uchar(original.at(16)) << 8 | uchar(original.at(17));
+    if (pageSize == 1)
+        pageSize = 65536; // how the header writes the largest page size
+    f.seek(pageSize);
+    f.write(QByteArray(original.size() - pageSize, '\xA5'));
+    return original;
+}
+
+/** @brief Puts back what damagePages() replaced; another connection's write makes open ones notice. */
+inline bool repairPages(const QString &file, const QByteArray &original)
+{
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly) || f.write(original) != original.size())
+            return false;
+    }
+    return RawDatabase(file).put(QStringLiteral("other.program"), TextRow, "wrote again");
+}
+
+/** @brief The permission bits of @p path as an octal number (0600 …). */
+inline int modeOf(const QString &path)
+{
+    const QFile::Permissions p = QFile::permissions(path);
+    return (p & QFile::ReadOwner ? 0400 : 0) | (p & QFile::WriteOwner ? 0200 : 0) | (p & QFile::ExeOwner ? 0100 : 0)
+           | (p & QFile::ReadGroup ? 040 : 0) | (p & QFile::WriteGroup ? 020 : 0) | (p & QFile::ExeGroup ? 010 : 0)
+           | (p & QFile::ReadOther ? 04 : 0) | (p & QFile::WriteOther ? 02 : 0) | (p & QFile::ExeOther ? 01 : 0);
+}
+
 
 inline QString diskKey(const QString &key)
 {

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <unistd.h>
 #include <memory>
 
 using namespace StoreTestSupport;
@@ -269,21 +270,178 @@ private Q_SLOTS:
         QCOMPARE(raw.value(diskKey(QStringLiteral("models"))), QByteArray("[1,"));
     }
 
-    void unreadableFileIsReportedAndKeptIntact()
+    void fileThatCannotBeOpenedIsReportedAndLeftAsItIs_data()
     {
-        QFile file(m_file);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray garbage = QByteArray("this is not a database, ").repeated(200);
-        file.write(garbage);
-        file.close();
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reason"); // a part of SQLite's own reason
+        QTest::newRow("garbage header") << "garbage" << "file is not a database";
+        QTest::newRow("not a database") << "json" << "file is not a database";
+        QTest::newRow("truncated") << "truncated" << "malformed";
+        QTest::newRow("damaged pages") << "pages" << "malformed";
+        QTest::newRow("a directory at its path") << "directory" << "unable to open";
+        QTest::newRow("unreadable") << "unreadable" << "unable to open";
+    }
+    void fileThatCannotBeOpenedIsReportedAndLeftAsItIs()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        if (damage == QLatin1String("unreadable") && ::geteuid() == 0)
+            QSKIP("file permissions do not bind root");
+        const QString dataDir = QFileInfo(m_file).path();
+        if (damage == QLatin1String("truncated") || damage == QLatin1String("pages")) {
+            {
+                PreferencesStore store(m_file);
+                for (int i = 0; i < 30; ++i)
+                    store.setString(QStringLiteral("k%1").arg(i), QString(3000, QLatin1Char('x')));
+            }
+            if (damage == QLatin1String("pages")) {
+                QVERIFY(!damagePages(m_file).isEmpty());
+            } else {
+                QFile file(m_file);
+                QVERIFY(file.resize(file.size() / 2));
+            }
+        } else if (damage == QLatin1String("directory")) {
+            QVERIFY(QDir().mkpath(m_file));
+        } else {
+            QFile file(m_file);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(damage == QLatin1String("json") ? QByteArray("{\"models\":[\"gpt-4\"]}\n")
+                                                       : QByteArray("this is not a database, ").repeated(200));
+            file.close();
+            if (damage == QLatin1String("unreadable"))
+                QVERIFY(file.setPermissions({}));
+        }
+        const QStringList filesBefore = QDir(dataDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QByteArray bytesBefore;
+        if (QFileInfo(m_file).isFile() && damage != QLatin1String("unreadable")) {
+            QFile file(m_file);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            bytesBefore = file.readAll();
+        }
         {
             PreferencesStore store(m_file);
-            QVERIFY(!store.loadError().isEmpty());
-            store.setString(QStringLiteral("k"), QStringLiteral("v")); // memory only this run
+            QVERIFY2(store.loadError().contains(reason), qPrintable(store.loadError()));
+            QVERIFY(store.keys().isEmpty());
+            store.setString(QStringLiteral("k"), QStringLiteral("v")); // memory only: the file is not touched
             QCOMPARE(store.getString(QStringLiteral("k")), QStringLiteral("v"));
+            store.flush();
         }
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), garbage);
+        QCOMPARE(QDir(dataDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), filesBefore);
+        if (!bytesBefore.isEmpty()) {
+            QFile file(m_file);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll() == bytesBefore);
+        }
+    }
+
+    void failedWritesAreReportedAndKeptInMemory_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << "full" << "database or disk is full";
+        QTest::newRow("read-only file") << "readonly" << "readonly database";
+        QTest::newRow("damaged pages while open") << "pages" << "malformed";
+    }
+    void failedWritesAreReportedAndKeptInMemory()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        const QString big = QStringLiteral("after ").repeated(4000); // needs new pages
+        {
+            PreferencesStore store(m_file);
+            store.setString(QStringLiteral("kept"), QStringLiteral("before"));
+        }
+        QByteArray original;
+        {
+            std::unique_ptr<PreferencesStore> store;
+            {
+                const QByteArray sql = fault == QLatin1String("full") ? "PRAGMA max_page_count=1"
+                                                                     : "PRAGMA query_only=ON";
+                std::unique_ptr<ConnectionFault> armed;
+                if (fault != QLatin1String("pages"))
+                    armed = std::make_unique<ConnectionFault>(m_file, sql);
+                store = std::make_unique<PreferencesStore>(m_file);
+            }
+            QVERIFY2(store->loadError().isEmpty(), qPrintable(store->loadError()));
+            QCOMPARE(store->getString(QStringLiteral("kept")), QStringLiteral("before"));
+            if (fault == QLatin1String("pages")) {
+                original = damagePages(m_file);
+                QVERIFY(!original.isEmpty());
+            }
+            QSignalSpy failed(store.get(), &PreferencesStore::persistFailed);
+            store->setString(QStringLiteral("kept"), big);
+            store->setInt(QStringLiteral("n"), 1);
+            store->flush();
+            QTRY_VERIFY(failed.count() >= 1);
+            QVERIFY2(failed.at(0).at(0).toString().contains(reason), qPrintable(failed.at(0).at(0).toString()));
+            QCOMPARE(store->persistProblem(), failed.last().at(0).toString());
+            // The app goes on from memory, and a later write joins the kept ones.
+            QCOMPARE(store->getString(QStringLiteral("kept")), big);
+            store->setInt(QStringLiteral("n"), 2);
+            QCOMPARE(store->getInt(QStringLiteral("n")), qint64(2));
+            if (fault == QLatin1String("pages")) {
+                // Once the disk is sound again, the next try writes what memory holds.
+                QVERIFY(repairPages(m_file, original));
+                store->flush();
+                QCOMPARE(RawDatabase(m_file).value(diskKey(QStringLiteral("kept"))), big.toUtf8());
+                QCOMPARE(RawDatabase(m_file).value(diskKey(QStringLiteral("n"))), QByteArray("2"));
+            } else {
+                store->flush();
+                QCOMPARE(RawDatabase(m_file).value(diskKey(QStringLiteral("kept"))), QByteArray("before"));
+                QVERIFY(!RawDatabase(m_file).value(diskKey(QStringLiteral("n"))));
+            }
+        }
+        // The file holds a state that memory held: all of the failed writes or none of them.
+        PreferencesStore reopened(m_file);
+        QVERIFY(reopened.loadError().isEmpty());
+        const bool written = fault == QLatin1String("pages");
+        QCOMPARE(reopened.getString(QStringLiteral("kept")), written ? big : QStringLiteral("before"));
+        QCOMPARE(reopened.getInt(QStringLiteral("n")), written ? std::optional<qint64>(2) : std::nullopt);
+    }
+
+    void storeFilesAreOwnerOnly_data()
+    {
+        QTest::addColumn<bool>("existing");  // created loose (dir 0755, files 0644) by an older version
+        QTest::addColumn<int>("fileMode");    // mode of the existing file
+        QTest::addColumn<int>("expectedMode");
+        QTest::newRow("new store") << false << 0 << 0600;
+        QTest::newRow("existing loose files") << true << 0644 << 0600;
+        QTest::newRow("existing read-only file stays read-only") << true << 0444 << 0400;
+    }
+    void storeFilesAreOwnerOnly()
+    {
+        QFETCH(bool, existing);
+        QFETCH(int, fileMode);
+        QFETCH(int, expectedMode);
+        const QString dataDir = QFileInfo(m_file).path();
+        const QString wal = m_file + QStringLiteral("-wal");
+        const QString shm = m_file + QStringLiteral("-shm");
+        std::unique_ptr<RawDatabase> olderVersion;
+        if (existing) {
+            PreferencesStore(m_file).setString(QStringLiteral("k"), QStringLiteral("v")); // a WAL file
+            const auto loose = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+            QVERIFY(QFile::setPermissions(dataDir, loose | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+            QVERIFY(QFile::setPermissions(m_file, loose));
+            olderVersion = std::make_unique<RawDatabase>(m_file); // keeps -wal and -shm in place
+            QVERIFY(olderVersion->put(diskKey(QStringLiteral("k")), TextRow, "v"));
+            QCOMPARE(modeOf(wal), 0644);
+            QCOMPARE(modeOf(shm), 0644);
+            QFile::Permissions mode = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+            if (fileMode & 0200)
+                mode |= QFile::WriteOwner;
+            QVERIFY(QFile::setPermissions(m_file, mode));
+            QCOMPARE(modeOf(m_file), fileMode);
+        } else {
+            QVERIFY(QDir(dataDir).removeRecursively());
+        }
+        PreferencesStore store(m_file);
+        store.setString(QStringLiteral("k"), QStringLiteral("w"));
+        store.flush();
+        QCOMPARE(modeOf(dataDir), 0700);
+        QCOMPARE(modeOf(m_file), expectedMode);
+        QVERIFY(QFileInfo::exists(wal) && QFileInfo::exists(shm));
+        QCOMPARE(modeOf(wal) & 077, 0);
+        QCOMPARE(modeOf(shm) & 077, 0);
     }
 
     void settingsDefaultsOnEmptyStore()

@@ -12,10 +12,13 @@ bool tighten(const QString &path)
         return true;
     constexpr QFile::Permissions othersAndGroup = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
                                                   | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    constexpr QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     const QFile::Permissions current = QFile::permissions(path);
     if (!(current & othersAndGroup))
         return true;
-    return QFile::setPermissions(path, current & ~othersAndGroup);
+    // Only the owner bits are kept: the *User flags say what this process may do (everything, for
+    // root) and would add owner write to a read-only file.
+    return QFile::setPermissions(path, current & owner);
 }
 
 void prepare(const QString &databaseFile)

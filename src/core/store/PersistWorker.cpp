@@ -220,7 +220,6 @@ void PersistWorker::enqueue(const QString &diskKey, std::optional<PreferenceValu
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_pending.insert(diskKey, std::move(value));
-        ++m_queued;
     }
     m_wake.notify_one();
 }
@@ -232,7 +231,6 @@ void PersistWorker::enqueueCheckpoint()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_checkpoint = true;
-        ++m_queued;
     }
     m_wake.notify_one();
 }
@@ -263,7 +261,6 @@ bool PersistWorker::editQueued(const QString &diskKey, PreferenceValue &value,
             *waiting = value;
         } else if (changed) {
             m_pending.insert(diskKey, value);
-            ++m_queued;
             queuedNew = true;
         }
     }
@@ -277,12 +274,15 @@ void PersistWorker::flush()
     std::unique_lock<std::mutex> lock(m_mutex);
     if (!m_db || !m_thread.joinable())
         return;
-    const quint64 target = m_queued;
-    if (m_written >= target)
+    // Waiting operations need a try that starts after this call; a batch already taken needs the
+    // try that is running.
+    const bool waiting = !m_pending.isEmpty() || m_checkpoint;
+    if (!waiting && m_triesFinished == m_triesStarted)
         return;
+    const quint64 needed = waiting ? m_triesStarted + 1 : m_triesStarted;
     m_flushRequested = true;
     m_wake.notify_all();
-    m_idle.wait(lock, [&] { return m_written >= target; });
+    m_idle.wait(lock, [&] { return m_triesFinished >= needed; });
 }
 
 void PersistWorker::run()
@@ -302,7 +302,7 @@ void PersistWorker::run()
         const bool checkpoint = m_checkpoint;
         m_checkpoint = false;
         m_flushRequested = false;
-        const quint64 covered = m_queued;
+        ++m_triesStarted;
         lock.unlock();
 
         const Outcome outcome = apply(batch, checkpoint);
@@ -324,7 +324,7 @@ void PersistWorker::run()
         const bool failed = !outcome.failure.isEmpty();
         m_retryAt = failed ? std::chrono::steady_clock::now() + std::chrono::milliseconds(RetryMs)
                            : std::chrono::steady_clock::time_point();
-        m_written = covered;
+        ++m_triesFinished;
         m_idle.notify_all();
         if (failed && m_stop)
             break; // the last try at exit failed; the failure has been reported

@@ -71,7 +71,10 @@ public:
      *        @p edit returned (true: it changed something). @p edit must not call the store.
      */
     bool editQueued(const QString &diskKey, PreferenceValue &value, const std::function<bool(PreferenceValue &)> &edit);
-    /** @brief Blocks until everything queued before the call has been tried once (written or failed). */
+    /**
+     * @brief Blocks until everything queued before the call has been tried once more (written, or
+     *        failed and reported); operations kept from a failed try are tried again at once.
+     */
     void flush();
 
 private:
@@ -98,8 +101,8 @@ private:
     Batch m_pending;
     bool m_checkpoint = false;
     bool m_flushRequested = false;
-    quint64 m_queued = 0;
-    quint64 m_written = 0;
+    quint64 m_triesStarted = 0;
+    quint64 m_triesFinished = 0;
     bool m_stop = false;
     std::chrono::steady_clock::time_point m_retryAt;
     std::thread m_thread;
