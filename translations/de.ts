@@ -462,6 +462,44 @@
         <source>Try "%1 --help" for the list of options.</source>
         <comment>cli_try_help</comment>
         <translation>„%1 --help“ zeigt die Liste der Optionen.</translation>
+        <source>Keyboard shortcuts</source>
+        <comment>keyboard_shortcuts</comment>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Go to the message field</source>
+        <comment>shortcut_focus_input</comment>
+        <translation>Zum Nachrichtenfeld</translation>
+    </message>
+    <message>
+        <source>Previous prompt</source>
+        <comment>shortcut_previous_prompt</comment>
+        <translation>Vorheriger Prompt</translation>
+    </message>
+    <message>
+        <source>Next prompt</source>
+        <comment>shortcut_next_prompt</comment>
+        <translation>Nächster Prompt</translation>
+    </message>
+    <message>
+        <source>Copy the last reply</source>
+        <comment>shortcut_copy_last_reply</comment>
+        <translation>Letzte Antwort kopieren</translation>
+    </message>
+    <message>
+        <source>New line in the message</source>
+        <comment>shortcut_new_line</comment>
+        <translation>Neue Zeile in der Nachricht</translation>
+    </message>
+    <message>
+        <source>Close the dialog, sheet or page; stop a pending reply</source>
+        <comment>shortcut_close</comment>
+        <translation>Dialog, Blatt oder Seite schließen; laufende Antwort stoppen</translation>
+    </message>
+    <message>
+        <source>Actions of the selected prompt or message</source>
+        <comment>shortcut_actions</comment>
+        <translation>Aktionen des gewählten Prompts oder der Nachricht</translation>
     </message>
 </context>
 </TS>

@@ -462,6 +462,44 @@
         <source>Try "%1 --help" for the list of options.</source>
         <comment>cli_try_help</comment>
         <translation>Try "%1 --help" for the list of options.</translation>
+        <source>Keyboard shortcuts</source>
+        <comment>keyboard_shortcuts</comment>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Go to the message field</source>
+        <comment>shortcut_focus_input</comment>
+        <translation>Go to the message field</translation>
+    </message>
+    <message>
+        <source>Previous prompt</source>
+        <comment>shortcut_previous_prompt</comment>
+        <translation>Previous prompt</translation>
+    </message>
+    <message>
+        <source>Next prompt</source>
+        <comment>shortcut_next_prompt</comment>
+        <translation>Next prompt</translation>
+    </message>
+    <message>
+        <source>Copy the last reply</source>
+        <comment>shortcut_copy_last_reply</comment>
+        <translation>Copy the last reply</translation>
+    </message>
+    <message>
+        <source>New line in the message</source>
+        <comment>shortcut_new_line</comment>
+        <translation>New line in the message</translation>
+    </message>
+    <message>
+        <source>Close the dialog, sheet or page; stop a pending reply</source>
+        <comment>shortcut_close</comment>
+        <translation>Close the dialog, sheet or page; stop a pending reply</translation>
+    </message>
+    <message>
+        <source>Actions of the selected prompt or message</source>
+        <comment>shortcut_actions</comment>
+        <translation>Actions of the selected prompt or message</translation>
     </message>
 </context>
 </TS>

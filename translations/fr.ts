@@ -462,6 +462,44 @@
         <source>Try "%1 --help" for the list of options.</source>
         <comment>cli_try_help</comment>
         <translation>Essayez « %1 --help » pour la liste des options.</translation>
+        <source>Keyboard shortcuts</source>
+        <comment>keyboard_shortcuts</comment>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Go to the message field</source>
+        <comment>shortcut_focus_input</comment>
+        <translation>Aller au champ du message</translation>
+    </message>
+    <message>
+        <source>Previous prompt</source>
+        <comment>shortcut_previous_prompt</comment>
+        <translation>Prompt précédent</translation>
+    </message>
+    <message>
+        <source>Next prompt</source>
+        <comment>shortcut_next_prompt</comment>
+        <translation>Prompt suivant</translation>
+    </message>
+    <message>
+        <source>Copy the last reply</source>
+        <comment>shortcut_copy_last_reply</comment>
+        <translation>Copier la dernière réponse</translation>
+    </message>
+    <message>
+        <source>New line in the message</source>
+        <comment>shortcut_new_line</comment>
+        <translation>Nouvelle ligne dans le message</translation>
+    </message>
+    <message>
+        <source>Close the dialog, sheet or page; stop a pending reply</source>
+        <comment>shortcut_close</comment>
+        <translation>Fermer la boîte de dialogue, la feuille ou la page ; arrêter une réponse en cours</translation>
+    </message>
+    <message>
+        <source>Actions of the selected prompt or message</source>
+        <comment>shortcut_actions</comment>
+        <translation>Actions du prompt ou du message sélectionné</translation>
     </message>
 </context>
 </TS>

@@ -462,6 +462,44 @@
         <source>Try "%1 --help" for the list of options.</source>
         <comment>cli_try_help</comment>
         <translation>オプションの一覧は "%1 --help" で確認できます。</translation>
+        <source>Keyboard shortcuts</source>
+        <comment>keyboard_shortcuts</comment>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Go to the message field</source>
+        <comment>shortcut_focus_input</comment>
+        <translation>メッセージ欄へ移動</translation>
+    </message>
+    <message>
+        <source>Previous prompt</source>
+        <comment>shortcut_previous_prompt</comment>
+        <translation>前のプロンプト</translation>
+    </message>
+    <message>
+        <source>Next prompt</source>
+        <comment>shortcut_next_prompt</comment>
+        <translation>次のプロンプト</translation>
+    </message>
+    <message>
+        <source>Copy the last reply</source>
+        <comment>shortcut_copy_last_reply</comment>
+        <translation>最後の返信をコピー</translation>
+    </message>
+    <message>
+        <source>New line in the message</source>
+        <comment>shortcut_new_line</comment>
+        <translation>メッセージ内で改行</translation>
+    </message>
+    <message>
+        <source>Close the dialog, sheet or page; stop a pending reply</source>
+        <comment>shortcut_close</comment>
+        <translation>ダイアログ・シート・ページを閉じる／受信中の返信を停止</translation>
+    </message>
+    <message>
+        <source>Actions of the selected prompt or message</source>
+        <comment>shortcut_actions</comment>
+        <translation>選択したプロンプトやメッセージの操作</translation>
     </message>
 </context>
 </TS>

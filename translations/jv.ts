@@ -462,6 +462,44 @@
         <source>Try "%1 --help" for the list of options.</source>
         <comment>cli_try_help</comment>
         <translation>Coba "%1 --help" kanggo ndeleng dhaptar pilihan.</translation>
+        <source>Keyboard shortcuts</source>
+        <comment>keyboard_shortcuts</comment>
+        <translation>Trabasan keyboard</translation>
+    </message>
+    <message>
+        <source>Go to the message field</source>
+        <comment>shortcut_focus_input</comment>
+        <translation>Menyang kolom pesen</translation>
+    </message>
+    <message>
+        <source>Previous prompt</source>
+        <comment>shortcut_previous_prompt</comment>
+        <translation>Prompt sadurungé</translation>
+    </message>
+    <message>
+        <source>Next prompt</source>
+        <comment>shortcut_next_prompt</comment>
+        <translation>Prompt sabanjuré</translation>
+    </message>
+    <message>
+        <source>Copy the last reply</source>
+        <comment>shortcut_copy_last_reply</comment>
+        <translation>Salin wangsulan pungkasan</translation>
+    </message>
+    <message>
+        <source>New line in the message</source>
+        <comment>shortcut_new_line</comment>
+        <translation>Baris anyar ing pesen</translation>
+    </message>
+    <message>
+        <source>Close the dialog, sheet or page; stop a pending reply</source>
+        <comment>shortcut_close</comment>
+        <translation>Tutup dialog, lembar utawa kaca; mandhegaké wangsulan sing lagi teka</translation>
+    </message>
+    <message>
+        <source>Actions of the selected prompt or message</source>
+        <comment>shortcut_actions</comment>
+        <translation>Tumindak prompt utawa pesen sing dipilih</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,14 @@ const KeyAccessor kAccessors[] = {
     {"cli_unexpected_argument", &AppLocalizations::cli_unexpected_argument},
     {"cli_missing_value", &AppLocalizations::cli_missing_value},
     {"cli_try_help", &AppLocalizations::cli_try_help},
+    {"keyboard_shortcuts", &AppLocalizations::keyboard_shortcuts},
+    {"shortcut_focus_input", &AppLocalizations::shortcut_focus_input},
+    {"shortcut_previous_prompt", &AppLocalizations::shortcut_previous_prompt},
+    {"shortcut_next_prompt", &AppLocalizations::shortcut_next_prompt},
+    {"shortcut_copy_last_reply", &AppLocalizations::shortcut_copy_last_reply},
+    {"shortcut_new_line", &AppLocalizations::shortcut_new_line},
+    {"shortcut_close", &AppLocalizations::shortcut_close},
+    {"shortcut_actions", &AppLocalizations::shortcut_actions},
 };
 
 const char *const kPromptSource = "Prompt %1";

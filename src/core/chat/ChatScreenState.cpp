@@ -558,6 +558,15 @@ bool ChatScreenState::copyMessage(int row)
     return true;
 }
 
+bool ChatScreenState::copyLastReply()
+{
+    for (int row = m_messages->rowCount() - 1; row >= 0; --row) {
+        if (m_messages->at(row)->role == assistantRole())
+            return copyMessage(row);
+    }
+    return false;
+}
+
 bool ChatScreenState::shareMessage(int row)
 {
     const ChatMessagePtr message = m_messages->at(row);

@@ -116,6 +116,8 @@ public:
     // Message actions (by row of the message list)
     Q_INVOKABLE void showMessageActions(int row);
     Q_INVOKABLE bool copyMessage(int row);
+    /** @brief Copies the latest assistant reply shown (Ctrl+Shift+C); false when there is none. */
+    Q_INVOKABLE bool copyLastReply();
     Q_INVOKABLE bool shareMessage(int row);
     Q_INVOKABLE bool translateMessage(int row);
     Q_INVOKABLE bool rephraseMessage(int row);

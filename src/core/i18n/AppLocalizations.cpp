@@ -106,6 +106,14 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("cli_unexpected_argument"), QStringLiteral("Unexpected argument: %1")},
         {QStringLiteral("cli_missing_value"), QStringLiteral("The option %1 needs a value")},
         {QStringLiteral("cli_try_help"), QStringLiteral("Try \"%1 --help\" for the list of options.")},
+        {QStringLiteral("keyboard_shortcuts"), QStringLiteral("Keyboard shortcuts")},
+        {QStringLiteral("shortcut_focus_input"), QStringLiteral("Go to the message field")},
+        {QStringLiteral("shortcut_previous_prompt"), QStringLiteral("Previous prompt")},
+        {QStringLiteral("shortcut_next_prompt"), QStringLiteral("Next prompt")},
+        {QStringLiteral("shortcut_copy_last_reply"), QStringLiteral("Copy the last reply")},
+        {QStringLiteral("shortcut_new_line"), QStringLiteral("New line in the message")},
+        {QStringLiteral("shortcut_close"), QStringLiteral("Close the dialog, sheet or page; stop a pending reply")},
+        {QStringLiteral("shortcut_actions"), QStringLiteral("Actions of the selected prompt or message")},
     };
     return texts;
 }

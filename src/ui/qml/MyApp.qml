@@ -4,6 +4,7 @@ import QtQuick.Controls.Material 2.15
 import Zelvo.Platform 1.0
 import Zelvo.Ui 1.0
 import "common"
+import "shortcuts"
 
 // The application root: one window, light Material theme, the home screen as the only route.
 ApplicationWindow {
@@ -63,8 +64,37 @@ ApplicationWindow {
         initialItem: "qrc:/qml/home/ChatScreenWithPrompt.qml"
     }
 
+    AppShortcuts {
+        id: shortcuts
+        objectName: "appShortcuts"
+        stack: stack
+    }
+
+    /** @brief Gives the message field the keyboard focus when the home screen is on top. */
+    function focusInput() {
+        if (shortcuts.homeOnTop && !shortcuts.chat.inputField.activeFocus)
+            shortcuts.chat.inputField.forceActiveFocus()
+    }
+    // The field has the focus at start, and again whenever a page, dialog or sheet closes and leaves
+    // the focus nowhere in particular (so typed text is never lost, and a typed space never presses
+    // the button that opened the page).
+    Connections {
+        target: shortcuts
+        function onHomeOnTopChanged() { Qt.callLater(window.focusInput) }
+    }
+    onActiveFocusItemChanged: {
+        if (activeFocusItem === null || activeFocusItem === contentItem || activeFocusItem === stack
+                || activeFocusItem === stack.currentItem)
+            Qt.callLater(window.focusInput)
+    }
+
     NoticeBar {
         id: notices
+        // Above the chat's input row while the home screen shows, so typing is never covered.
+        bottomInset: {
+            const page = stack.currentItem
+            return page && page.chatScreen ? page.chatScreen.inputAreaHeight : 0
+        }
     }
 
     // The desktop's share sheet: opens when a message is shared.

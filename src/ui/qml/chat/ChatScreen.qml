@@ -18,6 +18,8 @@ Page {
     readonly property alias messageList: list
     /** @brief The input field. */
     readonly property alias inputField: input
+    /** @brief Height of the input row at the bottom (notices keep clear of it). */
+    readonly property real inputAreaHeight: inputRow.height + 1
 
     /** @brief Shows the channel of @p prompt ({id, …}) as the panel reports it. */
     function switchToPromptChannel(prompt) {
@@ -67,8 +69,10 @@ Page {
                 icon.color: Theme.promptText
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
-                ToolTip.text: Localization.text("settings")
+                ToolTip.text: Localization.text("settings") + "  (Ctrl+,)"
+                Accessible.name: Localization.text("settings")
                 onClicked: screen.controller.startSettingsScreen()
+                FocusRing {}
             }
             ToolButton {
                 objectName: "eraseButton"
@@ -77,7 +81,9 @@ Page {
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: Localization.text("delete")
+                Accessible.name: Localization.text("delete")
                 onClicked: screen.controller.deleteAllMessage()
+                FocusRing {}
             }
         }
         Rectangle {
@@ -164,6 +170,7 @@ Page {
 
         // The input row: field, send button, microphone (with speech only), busy indicator.
         Pane {
+            id: inputRow
             objectName: "inputRow"
             Layout.fillWidth: true
             leftPadding: 25
@@ -225,6 +232,10 @@ Page {
                                     input.text = screen.controller.inputText
                             }
                         }
+
+                        // Tab and Shift+Tab move on instead of typing a tab character.
+                        Keys.onTabPressed: input.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                        Keys.onBacktabPressed: input.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
 
                         // The main Enter key (not the keypad's): Shift+Enter adds one line break,
                         // Enter sends when the state accepts it; otherwise the field inserts its own

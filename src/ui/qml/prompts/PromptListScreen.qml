@@ -63,6 +63,35 @@ Page {
         model: promptState
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        // Keyboard: Tab reaches the list, the arrows move, Enter or Space selects, the Menu key or
+        // Shift+F10 offers the row's actions. The current row follows the selection otherwise.
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        Component.onCompleted: currentIndex = promptState.selectedIndex
+        Connections {
+            target: promptState
+            function onSelectionChanged() { list.currentIndex = promptState.selectedIndex }
+        }
+        highlightFollowsCurrentItem: true
+        highlightMoveDuration: 0
+        highlight: Rectangle {
+            z: 2
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.accent
+            visible: list.activeFocus
+        }
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                promptState.select(list.currentIndex)
+                event.accepted = true
+            } else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+                panel.openRowSheet(list.currentIndex)
+                event.accepted = true
+            }
+        }
+        Accessible.role: Accessible.List
+        Accessible.name: Localization.text("assistants")
         delegate: ItemDelegate {
             id: row
             objectName: "promptRow" + index
@@ -71,6 +100,8 @@ Page {
             topPadding: 12
             bottomPadding: 12
             highlighted: false
+            focusPolicy: Qt.NoFocus
+            Accessible.name: model.title
             background: Rectangle {
                 color: model.selected ? Theme.promptSelected : (row.hovered ? "#F6F2F9" : "white")
             }
@@ -144,13 +175,17 @@ Page {
         Material.accent: Theme.accent
         icon.source: Theme.icon("plus")
         Accessible.name: Localization.text("new_prompt")
-        ToolTip.visible: hovered
+        ToolTip.visible: hovered || visualFocus
         ToolTip.delay: 600
-        ToolTip.text: Accessible.name
+        ToolTip.text: Accessible.name + "  (Ctrl+N)"
         icon.color: "white"
         icon.width: 24
         icon.height: 24
         onClicked: panel.addPrompt()
+        FocusRing {
+            target: parent
+            radius: width / 2
+        }
     }
 
     /** @brief Opens the dialog for a new prompt (stored only on Save). */
@@ -167,7 +202,7 @@ Page {
         deleteDialog.open()
     }
     function openRowSheet(row) {
-        if (!promptState.editable)
+        if (!promptState.editable || row < 0 || row >= promptState.count)
             return
         rowSheet.row = row
         rowSheet.open()

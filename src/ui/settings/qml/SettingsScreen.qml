@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
 import Zelvo.Settings 1.0
+import "../common"
 
 // The settings page, pushed on a StackView. It reads the store when it opens; the fields are the
 // working copy until a save (Save button or any check box) writes them.
@@ -79,6 +80,7 @@ Page {
             ToolTip.text: settingsState.loc("save")
             Accessible.name: settingsState.loc("save")
             onClicked: settingsState._saveSettings(true)
+            FocusRing {}
         }
     }
 
