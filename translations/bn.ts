@@ -462,6 +462,8 @@
         <source>Try "%1 --help" for the list of options.</source>
         <comment>cli_try_help</comment>
         <translation>বিকল্পগুলির তালিকার জন্য "%1 --help" চেষ্টা করুন।</translation>
+    </message>
+    <message>
         <source>Keyboard shortcuts</source>
         <comment>keyboard_shortcuts</comment>
         <translation>কীবোর্ড শর্টকাট</translation>

@@ -462,6 +462,8 @@
         <source>Try "%1 --help" for the list of options.</source>
         <comment>cli_try_help</comment>
         <translation>Pruebe "%1 --help" para ver la lista de opciones.</translation>
+    </message>
+    <message>
         <source>Keyboard shortcuts</source>
         <comment>keyboard_shortcuts</comment>
         <translation>Atajos de teclado</translation>

@@ -462,6 +462,8 @@
         <source>Try "%1 --help" for the list of options.</source>
         <comment>cli_try_help</comment>
         <translation>オプションの一覧は "%1 --help" で確認できます。</translation>
+    </message>
+    <message>
         <source>Keyboard shortcuts</source>
         <comment>keyboard_shortcuts</comment>
         <translation>キーボードショートカット</translation>

@@ -462,6 +462,8 @@
         <source>Try "%1 --help" for the list of options.</source>
         <comment>cli_try_help</comment>
         <translation>옵션 목록을 보려면 "%1 --help"를 실행하세요.</translation>
+    </message>
+    <message>
         <source>Keyboard shortcuts</source>
         <comment>keyboard_shortcuts</comment>
         <translation>키보드 단축키</translation>

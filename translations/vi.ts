@@ -462,6 +462,8 @@
         <source>Try "%1 --help" for the list of options.</source>
         <comment>cli_try_help</comment>
         <translation>Hãy thử "%1 --help" để xem danh sách tùy chọn.</translation>
+    </message>
+    <message>
         <source>Keyboard shortcuts</source>
         <comment>keyboard_shortcuts</comment>
         <translation>Phím tắt</translation>

@@ -447,6 +447,8 @@
         <source>Try "%1 --help" for the list of options.</source>
         <comment>cli_try_help</comment>
         <translation>執行「%1 --help」查看選項清單。</translation>
+    </message>
+    <message>
         <source>Keyboard shortcuts</source>
         <comment>keyboard_shortcuts</comment>
         <translation>鍵盤快速鍵</translation>

@@ -137,14 +137,6 @@ public:
     QString reset_settings_confirmation() const { return text(QStringLiteral("reset_settings_confirmation")); }
     QString requests_go_to() const { return text(QStringLiteral("requests_go_to")); }
     QString base_url_not_web_address() const { return text(QStringLiteral("base_url_not_web_address")); }
-    QString keyboard_shortcuts() const { return text(QStringLiteral("keyboard_shortcuts")); }
-    QString shortcut_focus_input() const { return text(QStringLiteral("shortcut_focus_input")); }
-    QString shortcut_previous_prompt() const { return text(QStringLiteral("shortcut_previous_prompt")); }
-    QString shortcut_next_prompt() const { return text(QStringLiteral("shortcut_next_prompt")); }
-    QString shortcut_copy_last_reply() const { return text(QStringLiteral("shortcut_copy_last_reply")); }
-    QString shortcut_new_line() const { return text(QStringLiteral("shortcut_new_line")); }
-    QString shortcut_close() const { return text(QStringLiteral("shortcut_close")); }
-    QString shortcut_actions() const { return text(QStringLiteral("shortcut_actions")); }
 
     // Command-line help and errors; texts with %1 take the program name or the argument.
     QString cli_usage() const { return text(QStringLiteral("cli_usage")); }
@@ -157,6 +149,14 @@ public:
     QString cli_unexpected_argument() const { return text(QStringLiteral("cli_unexpected_argument")); }
     QString cli_missing_value() const { return text(QStringLiteral("cli_missing_value")); }
     QString cli_try_help() const { return text(QStringLiteral("cli_try_help")); }
+    QString keyboard_shortcuts() const { return text(QStringLiteral("keyboard_shortcuts")); }
+    QString shortcut_focus_input() const { return text(QStringLiteral("shortcut_focus_input")); }
+    QString shortcut_previous_prompt() const { return text(QStringLiteral("shortcut_previous_prompt")); }
+    QString shortcut_next_prompt() const { return text(QStringLiteral("shortcut_next_prompt")); }
+    QString shortcut_copy_last_reply() const { return text(QStringLiteral("shortcut_copy_last_reply")); }
+    QString shortcut_new_line() const { return text(QStringLiteral("shortcut_new_line")); }
+    QString shortcut_close() const { return text(QStringLiteral("shortcut_close")); }
+    QString shortcut_actions() const { return text(QStringLiteral("shortcut_actions")); }
 
     /** @brief The English text of @p key (the source text of the translation files). */
     static QString englishText(const QString &key);
