@@ -3,7 +3,6 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
 import Zelvo.Settings 1.0
-import "../common"
 
 // The settings page, pushed on a StackView. It reads the store when it opens; the fields are the
 // working copy until a save (Save button or any check box) writes them.
@@ -80,7 +79,16 @@ Page {
             ToolTip.text: settingsState.loc("save")
             Accessible.name: settingsState.loc("save")
             onClicked: settingsState._saveSettings(true)
-            FocusRing {}
+            // Keyboard focus outline (Material's own hint is too faint on a tool button).
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 2
+                radius: 6
+                color: "transparent"
+                border.width: 2
+                border.color: "#8B5FBF"
+                visible: parent.visualFocus
+            }
         }
     }
 
