@@ -1,6 +1,7 @@
 #include "MessageRenderModel.h"
 
 #include "HighlightTheme.h"
+#include "chat/MessageContent.h"
 #include "MarkdownRenderer.h"
 #include "RenderCache.h"
 
@@ -85,6 +86,8 @@ QVariant MessageRenderModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue<QObject *>(m_handles.at(index.row()));
     case CopyTextsRole:
         return block.copyTexts;
+    case TextBlockRole:
+        return QVariant::fromValue<QObject *>(m_textHandles.at(index.row()));
     default:
         return {};
     }
@@ -93,7 +96,12 @@ QVariant MessageRenderModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> MessageRenderModel::roleNames() const
 {
     return {{KindRole, "kind"}, {HtmlRole, "html"}, {LanguageRole, "language"}, {CodeRole, "codeBlock"},
-            {CopyTextsRole, "copyTexts"}};
+            {CopyTextsRole, "copyTexts"}, {TextBlockRole, "textBlock"}};
+}
+
+const QString &MessageRenderModel::currentText() const
+{
+    return m_source ? m_source->text() : m_pending;
 }
 
 void MessageRenderModel::setContent(const QString &content)
@@ -102,6 +110,33 @@ void MessageRenderModel::setContent(const QString &content)
         return;
     m_pending = content;
     Q_EMIT contentChanged();
+    if (!m_source)
+        scheduleApply();
+}
+
+QObject *MessageRenderModel::source() const
+{
+    return m_source;
+}
+
+void MessageRenderModel::setSource(QObject *source)
+{
+    auto *content = qobject_cast<MessageContent *>(source);
+    if (content == m_source)
+        return;
+    if (m_source)
+        disconnect(m_source, nullptr, this, nullptr);
+    m_source = content;
+    if (content)
+        connect(content, &MessageContent::changed, this, &MessageRenderModel::scheduleApply);
+    Q_EMIT sourceChanged();
+    Q_EMIT contentChanged();
+    if (m_applied || content)
+        fullRender(currentText());
+}
+
+void MessageRenderModel::scheduleApply()
+{
     if (!m_applied) {
         flush(); // the first content shows at once, so the entry has its height when it appears
         return;
@@ -119,15 +154,15 @@ void MessageRenderModel::setDarkTheme(bool dark)
     m_dark = dark;
     Q_EMIT darkThemeChanged();
     if (m_applied)
-        fullRender(m_pending); // inline code colours are part of the rich text
+        fullRender(currentText()); // inline code colours are part of the rich text
 }
 
 void MessageRenderModel::flush()
 {
     m_frameTimer.stop();
-    if (m_applied && m_pending == m_text)
+    if (m_applied && (m_source ? m_source->revision() == m_shownRevision : m_pending == m_text))
         return;
-    apply(m_pending);
+    apply(currentText());
 }
 
 QString MessageRenderModel::copyText(int row, const QString &anchor) const
@@ -143,26 +178,27 @@ QString MessageRenderModel::copyText(int row, const QString &anchor) const
 void MessageRenderModel::apply(const QString &text)
 {
     m_sinceApply.start();
-    const bool growing = m_applied && !m_fullMode && !m_text.isEmpty() && extendsShownText(text);
+    const bool growing = m_applied && !m_fullMode && m_shownSize > 0
+                         && (m_source ? sourceGrew(text) : extendsShownText(text));
     if (!growing) {
         fullRender(text);
         return;
     }
     // The parser's source lines are unreliable around carriage returns and NUL characters (rare in
     // replies): such a message is rendered whole from then on.
-    const QStringView added = QStringView(text).mid(m_text.size());
+    const QStringView added = QStringView(text).mid(m_shownSize);
     if (added.contains(QLatin1Char('\r')) || added.contains(QChar(0))) {
         fullRender(text);
         return;
     }
     if (m_appendAt >= 0 && appendPlainText(text)) {
-        m_text = text;
+        setShown(text);
         Q_EMIT updated();
         return;
     }
     m_appendAt = -1;
     if (m_openFence && appendToOpenFence(text)) {
-        m_text = text;
+        setShown(text);
         Q_EMIT updated();
         return;
     }
@@ -187,13 +223,30 @@ void MessageRenderModel::apply(const QString &text)
     m_finishedCount += nowFinished;
     const int lastNodeOffset = m_tailOffset + result.lastNodeOffset;
     m_tailOffset += result.tailOffset;
-    m_text = text;
-    setBlocks(result.blocks, firstChanged);
-    setAppendPoint(result.appendAt, text);
+    setShown(text);
+    setAppendPoint(firstChanged + result.blocks.size() > 0 ? result.appendAt : -1, text);
+    setBlocks(result.blocks, firstChanged, m_appendAt);
     m_openFence = false;
     if (result.lastIsOpenFence)
         beginOpenFence(text, lastNodeOffset);
     Q_EMIT updated();
+}
+
+void MessageRenderModel::setShown(const QString &text)
+{
+    m_shownSize = text.size();
+    if (m_source) {
+        m_shownRevision = m_source->revision();
+        m_shownReplaceRevision = m_source->replaceRevision();
+        m_text.clear();
+    } else {
+        m_text = text;
+    }
+}
+
+bool MessageRenderModel::sourceGrew(const QString &text) const
+{
+    return m_source->replaceRevision() == m_shownReplaceRevision && text.size() >= m_shownSize;
 }
 
 bool MessageRenderModel::extendsShownText(const QString &text)
@@ -247,13 +300,13 @@ void MessageRenderModel::fullRender(const QString &text)
             RenderCache::insertMessage(text, m_dark, message);
     }
     m_applied = true;
-    m_text = text;
+    setShown(text);
     m_finishedCount = message.finishedCount;
     m_tailOffset = message.tailOffset;
     m_fullMode = message.hasDefinitions || text.contains(QLatin1Char('\r')) || text.contains(QChar(0));
     m_tailCode = used;
-    setBlocks(message.blocks, 0);
-    setAppendPoint(m_fullMode ? -1 : message.appendAt, text);
+    setAppendPoint(m_fullMode || message.blocks.isEmpty() ? -1 : message.appendAt, text);
+    setBlocks(message.blocks, 0, m_appendAt);
     m_openFence = false;
     if (message.openFence)
         beginOpenFence(text, message.lastNodeOffset);
@@ -262,7 +315,7 @@ void MessageRenderModel::fullRender(const QString &text)
 
 void MessageRenderModel::setAppendPoint(int appendAt, const QString &text)
 {
-    m_appendAt = m_blocks.isEmpty() ? -1 : appendAt;
+    m_appendAt = appendAt;
     m_appendSpaces = 0;
     while (m_appendSpaces < text.size() && text.at(text.size() - 1 - m_appendSpaces) == QLatin1Char(' '))
         ++m_appendSpaces;
@@ -270,8 +323,8 @@ void MessageRenderModel::setAppendPoint(int appendAt, const QString &text)
 
 bool MessageRenderModel::appendPlainText(const QString &text)
 {
-    const QStringView added = QStringView(text).mid(m_text.size());
-    if (!MarkdownRenderer::isPlainAppend(m_text, added))
+    const QStringView added = QStringView(text).mid(m_shownSize);
+    if (!MarkdownRenderer::isPlainAppend(QStringView(text).left(m_shownSize), added))
         return false;
     // Trailing spaces wait: the parser drops them at the end of a paragraph.
     int keep = added.size();
@@ -288,7 +341,9 @@ bool MessageRenderModel::appendPlainText(const QString &text)
     m_blocks[row].html.insert(m_appendAt, insert);
     m_appendAt += insert.size();
     m_appendSpaces = added.size() - keep;
-    Q_EMIT dataChanged(index(row), index(row));
+    if (TextBlockHandle *handle = m_textHandles.at(row))
+        handle->append(plain);
+    Q_EMIT dataChanged(index(row), index(row), {HtmlRole, Qt::DisplayRole});
     return true;
 }
 
@@ -332,7 +387,7 @@ bool MessageRenderModel::appendToOpenFence(const QString &text)
         return len >= m_fenceLength && line.mid(i + len).trimmed().isEmpty();
     };
     const QStringView view(text);
-    if (view.mid(m_text.size()).contains(QLatin1Char('\r')))
+    if (view.mid(m_shownSize).contains(QLatin1Char('\r')))
         return false;
     int pos = m_fenceScanOffset;
     for (;;) {
@@ -379,44 +434,57 @@ bool MessageRenderModel::appendToOpenFence(const QString &text)
     return true;
 }
 
-void MessageRenderModel::setBlocks(const QVector<RenderBlock> &tail, int first)
+TextBlockHandle *MessageRenderModel::makeTextHandle(const RenderBlock &block, int appendAt)
 {
-    // Rows before `first` stay as they are; `tail` replaces the rest.
+    if (block.kind != RenderBlock::RichText)
+        return nullptr;
+    auto *handle = new TextBlockHandle(this);
+    handle->replace(block.html, appendAt);
+    return handle;
+}
+
+void MessageRenderModel::setBlocks(const QVector<RenderBlock> &tail, int first, int appendAt)
+{
+    // Rows before `first` stay as they are; `tail` replaces the rest. The last block gets the append
+    // point @p appendAt.
     const int oldCount = m_blocks.size();
     const int newCount = first + tail.size();
-    const int overlap = std::min(oldCount, newCount);
     auto blockAt = [&tail, first](int i) -> const RenderBlock & { return tail.at(i - first); };
-    // Rows present before and after are updated in place, so their delegates survive.
-    for (int i = first; i < overlap; ++i) {
+    auto appendAtFor = [newCount, appendAt](int i) { return i == newCount - 1 ? appendAt : -1; };
+    // Rows present before and after with the same kind are updated in place, so their delegates
+    // survive; from the first row whose kind changes on, rows are removed and inserted again (a
+    // delegate is chosen by kind when it is made).
+    int keep = first;
+    while (keep < std::min(oldCount, newCount) && m_blocks.at(keep).kind == blockAt(keep).kind)
+        ++keep;
+    for (int i = first; i < keep; ++i) {
         const RenderBlock &incoming = blockAt(i);
         const bool same = m_blocks.at(i).sameContent(incoming);
-        const bool kindChanged = m_blocks.at(i).kind != incoming.kind;
         if (!same || m_blocks.at(i).copyTexts != incoming.copyTexts)
             m_blocks[i] = incoming;
-        if (incoming.kind == RenderBlock::Code) {
-            if (!m_handles.at(i))
-                m_handles[i] = new CodeBlockHandle(this);
-            m_handles.at(i)->setCode(incoming.code);
-        } else if (m_handles.at(i)) {
-            m_handles.at(i)->deleteLater();
-            m_handles[i] = nullptr;
-        }
-        if (!same || kindChanged)
+        if (CodeBlockHandle *code = m_handles.at(i))
+            code->setCode(incoming.code);
+        if (TextBlockHandle *text = m_textHandles.at(i))
+            text->replace(m_blocks.at(i).html, appendAtFor(i), same);
+        if (!same)
             Q_EMIT dataChanged(index(i), index(i));
     }
-    if (newCount < oldCount) {
-        beginRemoveRows({}, newCount, oldCount - 1);
-        for (int i = newCount; i < oldCount; ++i) {
+    if (keep < oldCount) {
+        beginRemoveRows({}, keep, oldCount - 1);
+        for (int i = keep; i < oldCount; ++i) {
             if (m_handles.at(i))
                 m_handles.at(i)->deleteLater();
+            if (m_textHandles.at(i))
+                m_textHandles.at(i)->deleteLater();
         }
-        m_blocks.resize(newCount);
-        m_handles.resize(newCount);
+        m_blocks.resize(keep);
+        m_handles.resize(keep);
+        m_textHandles.resize(keep);
         endRemoveRows();
-        Q_EMIT countChanged();
-    } else if (newCount > oldCount) {
-        beginInsertRows({}, oldCount, newCount - 1);
-        for (int i = oldCount; i < newCount; ++i) {
+    }
+    if (keep < newCount) {
+        beginInsertRows({}, keep, newCount - 1);
+        for (int i = keep; i < newCount; ++i) {
             m_blocks.append(blockAt(i));
             CodeBlockHandle *handle = nullptr;
             if (blockAt(i).kind == RenderBlock::Code) {
@@ -424,8 +492,10 @@ void MessageRenderModel::setBlocks(const QVector<RenderBlock> &tail, int first)
                 handle->setCode(blockAt(i).code);
             }
             m_handles.append(handle);
+            m_textHandles.append(makeTextHandle(blockAt(i), appendAtFor(i)));
         }
         endInsertRows();
-        Q_EMIT countChanged();
     }
+    if (oldCount != newCount)
+        Q_EMIT countChanged();
 }

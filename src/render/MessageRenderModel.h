@@ -2,9 +2,11 @@
 
 #include "CodeBlockHandle.h"
 #include "RenderBlock.h"
+#include "TextBlockHandle.h"
 
 #include <QAbstractListModel>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QVector>
 
@@ -17,12 +19,20 @@
  * while that is an open code fence not even that: new lines are highlighted from the saved state.
  * Plain words added to an open paragraph extend its rich text without parsing.
  * Content changes are coalesced to at most one update per frame (the first one applies at once).
+ *
+ * The text comes either from a MessageContent (source; the chat list's rows) or from the content
+ * property. A source is read by reference when an update applies, never copied, and its revisions
+ * say whether the text only grew: the text is never compared with what is shown.
  */
+class MessageContent;
+
 class MessageRenderModel : public QAbstractListModel
 {
     Q_OBJECT
-    /** @brief The message text (Markdown). */
+    /** @brief The message text (Markdown), when no source is set. */
     Q_PROPERTY(QString content READ content WRITE setContent NOTIFY contentChanged)
+    /** @brief The MessageContent to show (takes precedence over content). */
+    Q_PROPERTY(QObject *source READ source WRITE setSource NOTIFY sourceChanged)
     /** @brief Code colours from the dark table (inline code inside rich text depends on it). */
     Q_PROPERTY(bool darkTheme READ darkTheme WRITE setDarkTheme NOTIFY darkThemeChanged)
     /** @brief Number of blocks. */
@@ -35,6 +45,7 @@ public:
         LanguageRole,                ///< fence language of a code block ("" when none)
         CodeRole,                    ///< CodeBlockHandle of a code block
         CopyTextsRole,               ///< texts of the inline code anchors of a text block
+        TextBlockRole,               ///< TextBlockHandle of a text block (its view's document)
     };
     Q_ENUM(Roles)
 
@@ -45,8 +56,10 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    QString content() const { return m_pending; }
+    QString content() const { return currentText(); }
     void setContent(const QString &content);
+    QObject *source() const;
+    void setSource(QObject *source);
     bool darkTheme() const { return m_dark; }
     void setDarkTheme(bool dark);
 
@@ -64,12 +77,17 @@ public:
 
 Q_SIGNALS:
     void contentChanged();
+    void sourceChanged();
     void darkThemeChanged();
     void countChanged();
     /** @brief Emitted after the blocks were brought up to date with the content. */
     void updated();
 
 private:
+    const QString &currentText() const;
+    void scheduleApply();
+    void setShown(const QString &text);
+    bool sourceGrew(const QString &text) const;
     void apply(const QString &text);
     void fullRender(const QString &text);
     bool extendsShownText(const QString &text);
@@ -77,14 +95,20 @@ private:
     bool appendPlainText(const QString &text);
     void setAppendPoint(int appendAt, const QString &text);
     void beginOpenFence(const QString &text, int fenceOffset);
-    void setBlocks(const QVector<RenderBlock> &tail, int first);
+    void setBlocks(const QVector<RenderBlock> &tail, int first, int appendAt);
+    TextBlockHandle *makeTextHandle(const RenderBlock &block, int appendAt);
 
     QString m_pending;
-    QString m_text; // the content the blocks show
+    QString m_text; // the content the blocks show (without a source)
+    QPointer<MessageContent> m_source;
+    int m_shownSize = 0;              // length of the text the blocks show
+    quint64 m_shownRevision = 0;      // source revisions the blocks show
+    quint64 m_shownReplaceRevision = 0;
     bool m_dark = false;
     bool m_applied = false;
     QVector<RenderBlock> m_blocks;
     QVector<CodeBlockHandle *> m_handles; // parallel to m_blocks (null for text blocks)
+    QVector<TextBlockHandle *> m_textHandles; // parallel to m_blocks (null for other blocks)
     int m_finishedCount = 0;
     int m_tailOffset = 0;
     bool m_fullMode = false;

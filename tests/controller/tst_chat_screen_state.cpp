@@ -1,4 +1,5 @@
 #include "chat/ChatScreenState.h"
+#include "chat/MessageContent.h"
 #include "chat/SpeechSegmenter.h"
 #include "fakes/FakeChatService.h"
 #include "fakes/FakePlatform.h"
@@ -413,11 +414,20 @@ void TestChatScreenState::streamedReplyReplacesPlaceholderAndIsStoredOnce()
     QSignalSpy changed(state.messages(), &QAbstractItemModel::dataChanged);
     QSignalSpy reset(state.messages(), &QAbstractItemModel::modelReset);
     QSignalSpy inserted(state.messages(), &QAbstractItemModel::rowsInserted);
+    // What a view reads: the placeholder is replaced once, later pieces only append.
+    MessageContent *view = state.messages()->contentObject(1);
+    QVERIFY(view);
+    const quint64 replaced = view->replaceRevision();
     h.service->piece(QStringLiteral("Hel"));
     QCOMPARE(h.shown(), QStringList({"user:Hi", "assistant:Hel"}));
+    QCOMPARE(view->replaceRevision(), replaced + 1);
+    const quint64 revision = view->revision();
     h.service->piece(QString());
     h.service->piece(QStringLiteral("lo"));
     QCOMPARE(h.shown(), QStringList({"user:Hi", "assistant:Hello"}));
+    QCOMPARE(view->replaceRevision(), replaced + 1);
+    QCOMPARE(view->revision(), revision + 2);
+    QCOMPARE(view->text(), QStringLiteral("Hello"));
     QCOMPARE(changed.count(), 3);
     QCOMPARE(changed.last().at(0).toModelIndex().row(), 1);
     QCOMPARE(reset.count(), 0);
@@ -1069,6 +1079,22 @@ void TestChatScreenState::scrollRequestsFollowAutoScroll()
     QVERIFY(!state.autoScroll());
     QVERIFY(QMetaObject::invokeMethod(&state, "_onScrollEnd"));
     QVERIFY(state.autoScroll());
+
+    // A burst of requests (one per reply piece) shares one timer: a scroll 500 ms after the first
+    // and one 500 ms after the latest, none per request.
+    scrolls.clear();
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 0; i < 1000; ++i)
+        state._listViewScrollToBottom();
+    QTest::qWait(200);
+    for (int i = 0; i < 1000; ++i)
+        state._listViewScrollToBottom();
+    const qint64 latest = burst.elapsed();
+    QTRY_COMPARE_WITH_TIMEOUT(scrolls.count(), 2, 2000);
+    QVERIFY2(burst.elapsed() >= latest + 450, qPrintable(QString::number(burst.elapsed() - latest)));
+    QVERIFY(!scrolls.wait(700));
+    QCOMPARE(scrolls.count(), 2);
 }
 
 void TestChatScreenState::disposalStopsDictationAndClosesStream()

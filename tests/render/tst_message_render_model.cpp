@@ -2,8 +2,11 @@
 #include "MarkdownRenderer.h"
 #include "MessageRenderModel.h"
 #include "RenderCache.h"
+#include "TextBlockHandle.h"
+#include "chat/MessageContent.h"
 
 #include <QAbstractItemModelTester>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -113,6 +116,52 @@ QStringList structure(const QVector<RenderBlock> &blocks)
                    + (b.code ? b.code->rawSource() : QString());
     return out;
 }
+
+// What a text document shows: its html after loading @p html whole.
+QString documentHtml(const QString &html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    return doc.toHtml();
+}
+
+// A view of the model: one document per text row, attached when the row appears, like the QML
+// delegates do. Checks that every document shows what loading its block's html whole would show.
+struct DocumentViews
+{
+    explicit DocumentViews(MessageRenderModel &model) : model(model)
+    {
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex &, int first, int last) {
+            for (int row = first; row <= last; ++row)
+                attach(row);
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex &, int first, int last) {
+            docs.erase(docs.begin() + first, docs.begin() + last + 1);
+        });
+        for (int row = 0; row < model.rowCount(); ++row)
+            attach(row);
+    }
+    void attach(int row)
+    {
+        auto doc = std::make_shared<QTextDocument>();
+        auto *handle = qobject_cast<TextBlockHandle *>(
+            model.data(model.index(row), MessageRenderModel::TextBlockRole).value<QObject *>());
+        if (handle)
+            handle->attachDocument(doc.get());
+        docs.insert(docs.begin() + row, handle ? doc : nullptr);
+    }
+    void verify(const QVector<RenderBlock> &whole)
+    {
+        QCOMPARE(int(docs.size()), whole.size());
+        for (int row = 0; row < whole.size(); ++row) {
+            QCOMPARE(bool(docs.at(row)), whole.at(row).kind == RenderBlock::RichText);
+            if (docs.at(row))
+                QCOMPARE(docs.at(row)->toHtml(), documentHtml(whole.at(row).html));
+        }
+    }
+    MessageRenderModel &model;
+    std::vector<std::shared_ptr<QTextDocument>> docs;
+};
 
 QStringList wholeStructure(const QString &text)
 {
@@ -239,6 +288,52 @@ private Q_SLOTS:
         }
         RenderCache::clear();
         compareSnapshots(snapshot(model.blocks()), snapshot(MarkdownRenderer(HighlightTheme::light()).render(document).blocks));
+    }
+
+    // A message record growing through its MessageContent: documents grown by insertion show what
+    // the whole text shows, after every chunk; a replaced text (the placeholder) is loaded anew.
+    void documentsGrowLikeWholeRender_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<uint>("seed");
+        QTest::addColumn<int>("maxChunk");
+        QTest::newRow("reply, small chunks") << QString::fromUtf8(kDocument) << 1u << 4;
+        QTest::newRow("reply, larger chunks") << QString::fromUtf8(kDocument) << 2u << 24;
+        QTest::newRow("prose, single characters") << QString::fromUtf8(kProse) << 3u << 1;
+        QTest::newRow("words in a list and a quote")
+            << QStringLiteral("- one two  three\n  four   five\n\n> six seven eight nine\n> ten\n\nlast words here  and  there")
+            << 4u << 3;
+    }
+    void documentsGrowLikeWholeRender()
+    {
+        QFETCH(QString, document);
+        QFETCH(uint, seed);
+        QFETCH(int, maxChunk);
+        const ChatMessagePtr message = ChatMessage::create(QStringLiteral("assistant"), QStringLiteral("..."));
+        MessageContent content(message);
+        MessageRenderModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setSource(&content);
+        DocumentViews views(model);
+        views.verify(MarkdownRenderer(HighlightTheme::light()).render(QStringLiteral("...")).blocks);
+        message->content.clear();
+        content.markReplaced();
+        int pos = 0;
+        while (pos < document.size()) {
+            seed = seed * 1103515245u + 12345u;
+            const int next = std::min<int>(document.size(), pos + 1 + int((seed >> 16) % quint32(maxChunk)));
+            message->content += document.mid(pos, next - pos);
+            content.markAppended();
+            pos = next;
+            model.flush();
+            QCOMPARE(model.blocks().size(), views.docs.size());
+            RenderCache::clear();
+            views.verify(MarkdownRenderer(HighlightTheme::light()).render(message->content).blocks);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // The record itself was never shared with the view: appending never copied it.
+        QVERIFY(message->content.isDetached());
     }
 
     void keepsFinishedBlocksAndRows()

@@ -5,6 +5,7 @@
 #include "RenderModule.h"
 #include "share/DesktopShareSheet.h"
 #include "UiModule.h"
+#include "chat/MessageContent.h"
 #include "platform/Clipboard.h"
 #include "platform/ShareSheet.h"
 #include "platform/SpeechRecognizer.h"
@@ -117,6 +118,13 @@ inline QQuickItem *findItem(QQuickItem *root, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+/** @brief The text a message entry of the chat list is bound to (through its MessageContent). */
+inline QString shownText(QQuickItem *entry)
+{
+    auto *content = entry ? qobject_cast<MessageContent *>(entry->property("message").value<QObject *>()) : nullptr;
+    return content ? content->text() : QString();
 }
 
 /**

@@ -78,8 +78,8 @@ private Q_SLOTS:
         QTRY_COMPARE(list->property("count").toInt(), 2);
         QTRY_VERIFY(!app.controller()->property("sending").toBool());
         QTRY_VERIFY(app.item(QStringLiteral("message1")));
-        QCOMPARE(app.item(QStringLiteral("message0"))->property("content").toString(), QStringLiteral("Hi there"));
-        QTRY_COMPARE(app.item(QStringLiteral("message1"))->property("content").toString(), reply);
+        QCOMPARE(shownText(app.item(QStringLiteral("message0"))), QStringLiteral("Hi there"));
+        QTRY_COMPARE(shownText(app.item(QStringLiteral("message1"))), reply);
         QCOMPARE(input->property("text").toString(), QString());
         QVERIFY(!app.item(QStringLiteral("busyBox"))->isVisible());
 

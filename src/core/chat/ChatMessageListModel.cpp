@@ -16,6 +16,8 @@ QVariant ChatMessageListModel::data(const QModelIndex &index, int role) const
     case ContentRole:
     case Qt::DisplayRole:
         return message->content;
+    case MessageRole:
+        return QVariant::fromValue<QObject *>(contentObject(index.row()));
     default:
         return {};
     }
@@ -23,7 +25,8 @@ QVariant ChatMessageListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ChatMessageListModel::roleNames() const
 {
-    return {{RoleRole, QByteArrayLiteral("role")}, {ContentRole, QByteArrayLiteral("content")}};
+    return {{RoleRole, QByteArrayLiteral("role")}, {ContentRole, QByteArrayLiteral("content")},
+            {MessageRole, QByteArrayLiteral("message")}};
 }
 
 ChatMessagePtr ChatMessageListModel::at(int row) const
@@ -45,7 +48,9 @@ int ChatMessageListModel::rowOf(const ChatMessagePtr &message) const
 void ChatMessageListModel::setMessages(const ChatMessageList &messages)
 {
     beginResetModel();
+    dropContents(0, m_contents.size() - 1);
     m_messages = messages;
+    m_contents = QVector<MessageContent *>(m_messages.size(), nullptr);
     endResetModel();
     Q_EMIT countChanged();
 }
@@ -55,6 +60,7 @@ void ChatMessageListModel::append(const ChatMessagePtr &message)
     const int row = m_messages.size();
     beginInsertRows(QModelIndex(), row, row);
     m_messages.append(message);
+    m_contents.append(nullptr);
     endInsertRows();
     Q_EMIT countChanged();
 }
@@ -66,6 +72,8 @@ bool ChatMessageListModel::remove(const ChatMessagePtr &message)
         return false;
     beginRemoveRows(QModelIndex(), row, row);
     m_messages.removeAt(row);
+    dropContents(row, row);
+    m_contents.remove(row);
     endRemoveRows();
     Q_EMIT countChanged();
     return true;
@@ -77,16 +85,53 @@ void ChatMessageListModel::clear()
         return;
     beginRemoveRows(QModelIndex(), 0, m_messages.size() - 1);
     m_messages.clear();
+    dropContents(0, m_contents.size() - 1);
+    m_contents.clear();
     endRemoveRows();
     Q_EMIT countChanged();
 }
 
 bool ChatMessageListModel::contentChanged(const ChatMessagePtr &message)
 {
+    return notifyContent(message, false);
+}
+
+bool ChatMessageListModel::contentAppended(const ChatMessagePtr &message)
+{
+    return notifyContent(message, true);
+}
+
+bool ChatMessageListModel::notifyContent(const ChatMessagePtr &message, bool appended)
+{
     const int row = rowOf(message);
     if (row < 0)
         return false;
+    if (MessageContent *content = m_contents.at(row)) {
+        if (appended)
+            content->markAppended();
+        else
+            content->markReplaced();
+    }
     const QModelIndex changed = index(row);
     Q_EMIT dataChanged(changed, changed, {ContentRole, Qt::DisplayRole});
     return true;
+}
+
+MessageContent *ChatMessageListModel::contentObject(int row) const
+{
+    if (row < 0 || row >= m_messages.size())
+        return nullptr;
+    if (!m_contents.at(row))
+        // Parented to the model: QML never takes ownership of it.
+        m_contents[row] = new MessageContent(m_messages.at(row), const_cast<ChatMessageListModel *>(this));
+    return m_contents.at(row);
+}
+
+void ChatMessageListModel::dropContents(int first, int last)
+{
+    // A delegate may still hold the object until it is destroyed itself.
+    for (int i = std::max(0, first); i <= last && i < m_contents.size(); ++i) {
+        if (m_contents.at(i))
+            m_contents.at(i)->deleteLater();
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chat/MessageContent.h"
 #include "models/ChatMessage.h"
 
 #include <QAbstractListModel>
@@ -8,8 +9,9 @@
  * @brief The messages shown for the current prompt channel, oldest first, as a list model.
  *
  * Holds the very records of the conversation (shared with the history store), so a streamed reply
- * grows in place: the owner changes a record's content and calls contentChanged(), which emits one
- * dataChanged for that row and never resets the model.
+ * grows in place: the owner changes a record's content and calls contentAppended() or
+ * contentChanged(), which emit one dataChanged for that row and never reset the model. Views bind to
+ * the "message" role (a MessageContent), never to the whole text.
  */
 class ChatMessageListModel : public QAbstractListModel
 {
@@ -21,6 +23,7 @@ public:
     enum Roles {
         RoleRole = Qt::UserRole + 1, ///< "role": "user", "assistant" or "error"
         ContentRole,                 ///< "content": the Markdown text of the message
+        MessageRole,                 ///< "message": the MessageContent views read the text through
     };
     Q_ENUM(Roles)
 
@@ -44,10 +47,19 @@ public:
     void clear();
     /** @brief Announces that the record's content changed in place; false when it is not shown. */
     bool contentChanged(const ChatMessagePtr &message);
+    /** @brief Announces that text was appended to the record's content; false when it is not shown. */
+    bool contentAppended(const ChatMessagePtr &message);
+    /** @brief The view-side object of a row, made when first asked for (nullptr for a bad row). */
+    MessageContent *contentObject(int row) const;
 
 Q_SIGNALS:
     void countChanged();
 
 private:
+    bool notifyContent(const ChatMessagePtr &message, bool appended);
+    void dropContents(int first, int last);
+
     ChatMessageList m_messages;
+    mutable QVector<MessageContent *> m_contents; // parallel to m_messages; null until a view asks
+
 };

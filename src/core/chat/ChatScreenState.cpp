@@ -81,6 +81,8 @@ ChatScreenState::ChatScreenState(PreferencesStore &prefs, const ChatServiceFacto
             LogUtils::debug(logTag, QStringLiteral("speech status: ") + status);
         });
     }
+    m_scrollTimer.setSingleShot(true);
+    connect(&m_scrollTimer, &QTimer::timeout, this, &ChatScreenState::onScrollTimer);
     m_silenceTimer.setSingleShot(true);
     m_silenceTimer.setInterval(SilenceTimeoutMs);
     connect(&m_silenceTimer, &QTimer::timeout, this, &ChatScreenState::onSilenceTimeout);
@@ -371,13 +373,16 @@ void ChatScreenState::_processData(const ReplyChunk &chunk)
 
     switch (chunk.kind) {
     case ReplyChunk::Kind::Piece: {
+        const bool replaced = exchange.placeholderPending;
         if (exchange.placeholderPending) {
             target->content.clear();
             exchange.placeholderPending = false;
             m_speechQueue.clear(); // segments of an earlier reply not yet handed to the engine
         }
+        // Views read the record through its MessageContent and keep no copy of it, so this append
+        // does not copy the text grown so far.
         target->content += chunk.text;
-        const bool shown = m_messages->contentChanged(target);
+        const bool shown = replaced ? m_messages->contentChanged(target) : m_messages->contentAppended(target);
         if (ttsEnabled())
             cutSpeech(chunk.text);
         if (shown)
@@ -651,7 +656,24 @@ void ChatScreenState::_listViewScrollToBottom()
 {
     if (!m_autoScroll)
         return;
-    QTimer::singleShot(ScrollDelayMs, this, [this] { Q_EMIT scrollToEndRequested(); });
+    // One timer for all requests: it fires 500 ms after the first pending one and, when more came
+    // meanwhile, once more 500 ms after the latest, so the list ends where the last request wanted.
+    m_lastScrollRequest.start();
+    if (!m_scrollTimer.isActive()) {
+        m_scrollTimerStart.start();
+        m_scrollTimer.start(ScrollDelayMs);
+    }
+}
+
+void ChatScreenState::onScrollTimer()
+{
+    Q_EMIT scrollToEndRequested();
+    // A request made after the timer was started wants its own scroll 500 ms after it.
+    const qint64 sinceLatest = m_lastScrollRequest.elapsed();
+    if (sinceLatest < m_scrollTimerStart.elapsed()) {
+        m_scrollTimerStart.start();
+        m_scrollTimer.start(int(std::max<qint64>(0, ScrollDelayMs - sinceLatest)));
+    }
 }
 
 void ChatScreenState::_onScrollStart()

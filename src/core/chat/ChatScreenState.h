@@ -9,6 +9,7 @@
 #include "services/ReplyChunk.h"
 #include "store/Settings.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLocale>
 #include <QObject>
@@ -232,6 +233,7 @@ private:
     /** @brief Stores the exchange's records in its own channel unless stored, deleted or erased. */
     void storeExchange(const Exchange &exchange);
     void endReply();
+    void onScrollTimer();
     void cutSpeech(const QString &piece);
     void queueSegment(const QString &segment);
     void speakNext();
@@ -292,4 +294,7 @@ private:
     QList<SpeechLocale> m_localeNames;
     quint64 m_speechInitRun = 0;
     QTimer m_silenceTimer;
+    QTimer m_scrollTimer;               ///< the one pending list scroll
+    QElapsedTimer m_scrollTimerStart;   ///< when m_scrollTimer was last started
+    QElapsedTimer m_lastScrollRequest;  ///< when the latest scroll was asked for
 };

@@ -1,16 +1,20 @@
 import QtQuick 2.15
 import QtGraphicalEffects 1.15
+import Qt.labs.qmlmodels 1.0
 import Zelvo.Render 1.0
 
 // One message of the chat: role icon beside a rounded, shadowed bubble holding the message text
-// rendered as Markdown. Stateless towards the chat: give it role and content; it reports taps.
+// rendered as Markdown. Stateless towards the chat: give it role and the message; it reports taps.
+// The text never passes through here as a string: C++ hands each block its document or code view.
 Item {
     id: root
     objectName: "chatMessageWidgetMarkdown"
 
     /** @brief "user" draws the person icon and the light fill; any other role the cloud and lilac grey. */
     property string role
-    /** @brief The message text (Markdown); may grow while a reply streams in. */
+    /** @brief The message as the chat list gives it (MessageContent); may grow while a reply streams in. */
+    property QtObject message: null
+    /** @brief A fixed message text (Markdown), shown when no message object is given. */
     property string content
     /** @brief A tap on the text or the bubble (not a drag that selects text): open the message actions. */
     signal tapped()
@@ -26,7 +30,8 @@ Item {
 
     MessageRenderModel {
         id: blockModel
-        content: root.content
+        source: root.message
+        content: root.message ? "" : root.content
         darkTheme: Appearance.dark
     }
 
@@ -93,61 +98,57 @@ Item {
 
             Repeater {
                 model: blockModel
-                // The loader takes its item's size (a code block may be narrower than the column).
-                delegate: Loader {
-                    sourceComponent: model.kind === "code" ? codeComponent
-                                   : model.kind === "rule" ? ruleComponent : textComponent
-                    property var blockData: model
-                    property int blockIndex: index
+                delegate: DelegateChooser {
+                    role: "kind"
+                    DelegateChoice {
+                        roleValue: "code"
+                        // Takes its own width: a code block may be narrower than the column.
+                        CodeElement {
+                            block: model.codeBlock
+                            availableWidth: column.width
+                            onCopied: if (ok) root.noticeRequested(CodeElementBuilder.copiedNotice)
+                        }
+                    }
+                    DelegateChoice {
+                        roleValue: "rule"
+                        Rectangle {
+                            objectName: "rule"
+                            width: column.width
+                            height: 1
+                            color: "#BDB5C6"
+                        }
+                    }
+                    DelegateChoice {
+                        // The block's document is filled and grown from C++ (no text binding).
+                        TextEdit {
+                            id: textItem
+                            objectName: "messageText"
+                            readonly property int blockIndex: index
+                            width: column.width
+                            readOnly: true
+                            selectByMouse: true
+                            persistentSelection: false
+                            textFormat: TextEdit.RichText
+                            wrapMode: TextEdit.Wrap
+                            font.pixelSize: 14
+                            color: "#1D1B20"
+                            selectionColor: "#C9B5E3"
+                            selectedTextColor: "#1D1B20"
+                            Component.onCompleted: model.textBlock.attach(textDocument)
+
+                            TapHandler {
+                                onTapped: {
+                                    var link = textItem.linkAt(point.position.x, point.position.y)
+                                    if (link.indexOf("zelvo-code:") === 0)
+                                        root.copyAndNotify(blockModel.copyText(textItem.blockIndex, link))
+                                    else
+                                        root.tapped() // links are drawn as links; a tap on one opens nothing
+                                }
+                            }
+                        }
+                    }
                 }
             }
-        }
-    }
-
-    Component {
-        id: textComponent
-        TextEdit {
-            objectName: "messageText"
-            width: column.width
-            readOnly: true
-            selectByMouse: true
-            persistentSelection: false
-            textFormat: TextEdit.RichText
-            wrapMode: TextEdit.Wrap
-            font.pixelSize: 14
-            color: "#1D1B20"
-            selectionColor: "#C9B5E3"
-            selectedTextColor: "#1D1B20"
-            text: parent && parent.blockData ? parent.blockData.html : ""
-
-            TapHandler {
-                onTapped: {
-                    var link = parent.linkAt(point.position.x, point.position.y)
-                    if (link.indexOf("zelvo-code:") === 0)
-                        root.copyAndNotify(blockModel.copyText(parent.parent.blockIndex, link))
-                    else
-                        root.tapped() // links are drawn as links; a tap on one opens nothing
-                }
-            }
-        }
-    }
-
-    Component {
-        id: ruleComponent
-        Rectangle {
-            objectName: "rule"
-            width: column.width
-            height: 1
-            color: "#BDB5C6"
-        }
-    }
-
-    Component {
-        id: codeComponent
-        CodeElement {
-            block: parent && parent.blockData ? parent.blockData.codeBlock : null
-            availableWidth: column.width
-            onCopied: if (ok) root.noticeRequested(CodeElementBuilder.copiedNotice)
         }
     }
 }

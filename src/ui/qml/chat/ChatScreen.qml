@@ -119,7 +119,7 @@ Page {
                 objectName: "message" + index
                 width: ListView.view.width
                 role: model.role
-                content: model.content
+                message: model.message // an object: the text itself never crosses into QML
                 onTapped: screen.controller.showMessageActions(index)
                 onNoticeRequested: screen.appWindow().showToast(text)
             }
