@@ -1,5 +1,7 @@
 #include "CodeElementBuilder.h"
 
+#include "HighlightWarmUp.h"
+
 #include "i18n/AppLocalizations.h"
 
 #include <QClipboard>
@@ -29,4 +31,9 @@ bool CodeElementBuilder::copyCode(const QString &text)
 QString CodeElementBuilder::copiedNotice()
 {
     return AppLocalizations::current().code_copied_to_clipboard();
+}
+
+void CodeElementBuilder::warmUp()
+{
+    warmUpHighlighting();
 }

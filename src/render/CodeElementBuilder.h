@@ -30,4 +30,7 @@ public:
     Q_INVOKABLE static bool copyCode(const QString &text);
 
     static QString copiedNotice();
+
+    /** @brief Loads and compiles what highlighting needs before the first code block is shown. */
+    Q_INVOKABLE static void warmUp();
 };

@@ -179,3 +179,11 @@ QString HighlightedCode::displayText() const
     }
     return out;
 }
+
+qint64 HighlightedCode::approximateBytes() const
+{
+    qint64 bytes = sizeof(*this) + 2 * (m_raw.size() + m_languageName.size() + m_memo.size()) + 4 * m_lineStarts.size();
+    for (const Line &line : m_lines)
+        bytes += sizeof(Line) + 2 * line.text.size() + qint64(sizeof(HighlightRun)) * line.runs.size() + 64;
+    return bytes;
+}

@@ -44,6 +44,8 @@ public:
     bool isClosed() const { return m_closed; }
 
     int lineCount() const { return m_lines.size(); }
+    /** @brief Memory this object holds, roughly (texts, runs, per-line bookkeeping), for caches. */
+    qint64 approximateBytes() const;
     /** @brief Line @p i with tabs expanded to 8 spaces, without its line break. */
     const QString &lineText(int i) const { return m_lines.at(i).text; }
     const QVector<HighlightRun> &lineRuns(int i) const { return m_lines.at(i).runs; }

@@ -5,20 +5,47 @@
 namespace RenderCache {
 namespace {
 
+// QCache's cost is an int: bytes fit, since each cache holds at most 16 MiB.
+constexpr int kCacheBytes = int(kMaxBytes / 2);
+
 QString codeKey(const QString &language, const QString &raw)
 {
     return language + QChar(0x1F) + raw;
 }
 
+QString messageKey(const QString &content, bool dark)
+{
+    return (dark ? QLatin1Char('d') : QLatin1Char('l')) + content;
+}
+
+qint64 messageBytes(const Message &message)
+{
+    qint64 bytes = sizeof(Message);
+    for (const RenderBlock &b : message.blocks) {
+        bytes += sizeof(RenderBlock) + 2 * (b.html.size() + b.language.size());
+        for (const QString &t : b.copyTexts)
+            bytes += 2 * t.size() + 16;
+        // Code objects are counted by the code cache; a message keeps them alive a little longer.
+        if (b.code && !b.code->isShared())
+            bytes += b.code->approximateBytes();
+    }
+    return bytes;
+}
+
+int cost(const QString &key, qint64 valueBytes)
+{
+    return int(std::min<qint64>(kCacheBytes + 1, 2 * key.size() + valueBytes + 64));
+}
+
 QCache<QString, std::shared_ptr<HighlightedCode>> &codeCache()
 {
-    static QCache<QString, std::shared_ptr<HighlightedCode>> cache(4 * 1024 * 1024); // cost: characters
+    static QCache<QString, std::shared_ptr<HighlightedCode>> cache(kCacheBytes);
     return cache;
 }
 
 QCache<QString, Message> &messageCache()
 {
-    static QCache<QString, Message> cache(4 * 1024 * 1024);
+    static QCache<QString, Message> cache(kCacheBytes);
     return cache;
 }
 
@@ -37,14 +64,16 @@ void insertCode(const std::shared_ptr<HighlightedCode> &code)
         return;
     code->markShared();
     const QString key = codeKey(code->languageName(), code->rawSource());
+    // An entry larger than the whole cache is not kept (QCache drops it at once).
     if (!codeCache().contains(key))
-        codeCache().insert(key, new std::shared_ptr<HighlightedCode>(code), std::max(1, int(key.size())));
+        codeCache().insert(key, new std::shared_ptr<HighlightedCode>(code), cost(key, code->approximateBytes()));
 }
 
 bool findMessage(const QString &content, bool dark, Message *out)
 {
-    const QString key = (dark ? QLatin1Char('d') : QLatin1Char('l')) + content;
-    if (Message *m = messageCache().object(key)) {
+    if (2 * qint64(content.size()) > kCacheBytes)
+        return false; // never stored (below): no key of that size is built
+    if (Message *m = messageCache().object(messageKey(content, dark))) {
         *out = *m;
         return true;
     }
@@ -53,14 +82,21 @@ bool findMessage(const QString &content, bool dark, Message *out)
 
 void insertMessage(const QString &content, bool dark, const Message &message)
 {
-    const QString key = (dark ? QLatin1Char('d') : QLatin1Char('l')) + content;
-    messageCache().insert(key, new Message(message), std::max(1, int(key.size())));
+    if (2 * qint64(content.size()) > kCacheBytes)
+        return;
+    const QString key = messageKey(content, dark);
+    messageCache().insert(key, new Message(message), cost(key, messageBytes(message)));
 }
 
 void clear()
 {
     codeCache().clear();
     messageCache().clear();
+}
+
+qint64 heldBytes()
+{
+    return qint64(codeCache().totalCost()) + messageCache().totalCost();
 }
 
 } // namespace RenderCache

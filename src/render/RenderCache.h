@@ -12,9 +12,14 @@
  * @brief Process-wide caches keyed by content: highlighted code blocks and whole rendered messages.
  *
  * A list delegate that is created again for an unchanged message (scrolling back) reuses both.
- * Only finished content is stored, and stored objects are never changed again.
+ * Only finished content is stored, and stored objects are never changed again. Each cache holds at
+ * most half of kMaxBytes, counted as the bytes its keys and values hold; the least recently used
+ * entries go first.
  */
 namespace RenderCache {
+
+/** @brief What both caches may hold together. */
+constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
 
 struct Message
 {
@@ -35,5 +40,8 @@ bool findMessage(const QString &content, bool dark, Message *out);
 void insertMessage(const QString &content, bool dark, const Message &message);
 
 void clear();
+
+/** @brief Bytes held by the entries of both caches now (their keys and values). */
+qint64 heldBytes();
 
 } // namespace RenderCache

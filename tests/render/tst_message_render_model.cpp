@@ -336,6 +336,38 @@ private Q_SLOTS:
         QVERIFY(message->content.isDetached());
     }
 
+    // Both caches count the bytes they hold; the least recently used entries leave first.
+    void cachesStayWithinTheirBytes()
+    {
+        auto messageOf = [](int n) {
+            RenderCache::Message m;
+            RenderBlock b;
+            b.html = QString(256 * 1024, QLatin1Char('a' + n % 26)); // 512 KB
+            m.blocks.append(b);
+            return m;
+        };
+        auto keyOf = [](int n) { return QStringLiteral("message %1").arg(n); };
+        for (int n = 0; n < 100; ++n) {
+            RenderCache::insertMessage(keyOf(n), false, messageOf(n));
+            RenderCache::Message first;
+            QVERIFY(RenderCache::findMessage(keyOf(0), false, &first)); // kept in use: never the oldest
+            QVERIFY(RenderCache::heldBytes() <= RenderCache::kMaxBytes / 2);
+        }
+        RenderCache::Message out;
+        QVERIFY(RenderCache::findMessage(keyOf(99), false, &out));
+        QCOMPARE(out.blocks.value(0).html, messageOf(99).blocks.value(0).html);
+        QVERIFY(!RenderCache::findMessage(keyOf(1), false, &out));
+
+        for (int n = 0; n < 30; ++n) {
+            auto code = std::make_shared<HighlightedCode>(QStringLiteral("nosuchlanguage"));
+            code->setSource(QStringLiteral("line %1 of a long block\n").arg(n).repeated(10000), true, false);
+            RenderCache::insertCode(code);
+            QVERIFY(RenderCache::heldBytes() <= RenderCache::kMaxBytes);
+        }
+        QVERIFY(!RenderCache::findCode(QStringLiteral("nosuchlanguage"), QStringLiteral("line 0 of a long block\n").repeated(10000)));
+        QVERIFY(RenderCache::findCode(QStringLiteral("nosuchlanguage"), QStringLiteral("line 29 of a long block\n").repeated(10000)));
+    }
+
     void keepsFinishedBlocksAndRows()
     {
         MessageRenderModel model;

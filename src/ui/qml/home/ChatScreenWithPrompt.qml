@@ -1,9 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
 import "../common"
 import "../prompts"
 import "../chat"
+import Zelvo.Render 1.0
 
 // The home screen: a progress indicator for the first second, then the prompt panel beside the
 // chat of the selected prompt.
@@ -13,15 +13,63 @@ Page {
 
     /** @brief True once the one-second start delay has passed and the panels are built. */
     property bool ready: false
-    /** @brief The chat screen once built (null before). */
-    readonly property Item chatScreen: content.item ? content.item.chatScreen : null
+    /** @brief The chat screen once shown (null before). */
+    readonly property Item chatScreen: home.ready ? chatLoader.item : null
     /** @brief The prompt panel once built (null before). */
-    readonly property Item promptPanel: content.item ? content.item.promptPanel : null
+    readonly property Item promptPanel: home.ready ? panel : null
 
     Timer {
         interval: 1000
         running: true
-        onTriggered: home.ready = true
+        onTriggered: {
+            home.ready = true
+            // The start-up scroll to the latest messages, for the screen as now shown.
+            if (chatLoader.item)
+                chatLoader.item.controller._listViewScrollToBottom()
+        }
+    }
+
+    // Both panels are built during the wait, hidden, so that when it ends the window only has to show
+    // them: the prompt panel first (it stores the starter prompts the chat opens), outside the scene
+    // until the wait ends; the chat screen incubated between frames, in its final place (right of the
+    // panel's column) so that nothing is laid out twice.
+    Item {
+        id: panelArea
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: Theme.promptPanelWidth
+    }
+
+    PromptListScreen {
+        id: panel
+        parent: home.ready ? panelArea : null
+        width: panelArea.width
+        height: panelArea.height
+        onPromptSelected: {
+            if (chatLoader.item)
+                chatLoader.item.switchToPromptChannel(prompt)
+        }
+    }
+
+    Loader {
+        id: chatLoader
+        anchors.left: panelArea.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        visible: home.ready
+        // Ending the wait completes a load still in progress at once.
+        asynchronous: !home.ready
+        sourceComponent: ChatScreen {}
+        // Then, still inside the wait as a rule, what highlighting needs for the first code blocks.
+        onLoaded: warmUpTimer.start()
+    }
+
+    Timer {
+        id: warmUpTimer
+        interval: 0
+        onTriggered: CodeElementBuilder.warmUp()
     }
 
     BusyIndicator {
@@ -29,31 +77,5 @@ Page {
         anchors.centerIn: parent
         running: !home.ready
         visible: !home.ready
-    }
-
-    Loader {
-        id: content
-        anchors.fill: parent
-        active: home.ready
-        sourceComponent: RowLayout {
-            property alias chatScreen: chat
-            property alias promptPanel: prompts
-            spacing: 0
-
-            PromptListScreen {
-                id: prompts
-                Layout.preferredWidth: Theme.promptPanelWidth
-                Layout.minimumWidth: Theme.promptPanelWidth
-                Layout.maximumWidth: Theme.promptPanelWidth
-                Layout.fillHeight: true
-                onPromptSelected: chat.switchToPromptChannel(prompt)
-            }
-
-            ChatScreen {
-                id: chat
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-            }
-        }
     }
 }

@@ -1,0 +1,163 @@
+// start_ms_5000: process start -> chat screen painted with a 5,000-message channel, minus the fixed
+// 1-second wait of the home screen. The parent prepares the store, then starts this program again
+// as a child that wires the application like main.cpp does (same store class, same QML, same
+// registration; a recognizer and a text-to-speech engine are left out) and reports when the frame
+// that first shows the chat screen with its list filled has been drawn ("painted": the window's
+// frameSwapped after the list holds all messages and has its delegates). Median of 5 starts.
+#include "BenchSupport.h"
+
+#include "AppServices.h"
+#include "PlatformQml.h"
+#include "RenderModule.h"
+#include "UiModule.h"
+#include "models/PromptStorage.h"
+#include "platform/Clipboard.h"
+#include "services/ChatService.h"
+#include "services/ReplyStream.h"
+#include "share/DesktopShareSheet.h"
+#include "store/PreferencesStore.h"
+#include "store/PrefKeys.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+class NullClipboard : public Clipboard
+{
+public:
+    bool setText(const QString &) override { return true; }
+    QString text() const override { return {}; }
+};
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The list has made the delegates of at least one message ("message" + row).
+bool hasEntries(QQuickItem *list)
+{
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    const auto children = content ? content->childItems() : QList<QQuickItem *>();
+    for (QQuickItem *child : children) {
+        const QString name = child->objectName();
+        if (name.startsWith(QLatin1String("message")) && name.size() > 7 && name.at(7).isDigit())
+            return true;
+    }
+    return false;
+}
+
+int child(const QString &databaseFile)
+{
+    int argc = 1;
+    char name[] = "bench_start";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    PreferencesStore store(databaseFile);
+    PreferencesStore::install(&store);
+    NullClipboard clipboard;
+    DesktopShareSheet shareSheet(&clipboard);
+    AppServices::Backends backends;
+    backends.chatServiceFactory = [](ReplyStream *stream) { return new ChatService(stream); };
+    backends.clipboard = &clipboard;
+    backends.shareSheet = &shareSheet;
+    AppServices::setBackends(backends);
+    registerRenderQmlTypes();
+    registerPlatformQmlTypes(&shareSheet);
+    registerZelvoQmlTypes();
+
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/qml/MyApp.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    bool filled = false;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QQuickItem *list = findItem(window->contentItem(), QStringLiteral("messageList"));
+        if (list && list->isVisible() && list->property("count").toInt() == 5000 && hasEntries(list)) {
+            filled = true;
+            poll.stop();
+            window->update();
+        }
+    });
+    poll.start();
+    QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+        if (!filled)
+            return;
+        std::printf("painted %.3f\n", bench::monotonicMs());
+        std::fflush(stdout);
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    });
+    QTimer::singleShot(30000, &app, &QCoreApplication::quit);
+    const int code = app.exec();
+    AppServices::setBackends({});
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && QByteArray(argv[1]) == "--child")
+        return child(QString::fromLocal8Bit(argv[2]));
+
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("prefs.db"));
+    {
+        PreferencesStore store(db);
+        QJsonArray array;
+        for (int i = 0; i < 5000; ++i) {
+            const QString text = i % 2 ? QStringLiteral("Reply %1 with **bold** text, a list:\n\n- one\n- two\n\nand "
+                                                        "```python\nprint(%1)\n```\n").arg(i)
+                                       : QStringLiteral("Question %1?").arg(i);
+            array.append(QJsonObject{{"role", i % 2 ? "assistant" : "user"}, {"content", text}});
+        }
+        store.setString(PromptStorage(store).getSelectedPrompt()->id,
+                        QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+        store.flush();
+    }
+    std::vector<double> runs;
+    for (int r = 0; r < 5; ++r) {
+        QProcess process;
+        const double t0 = bench::monotonicMs();
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), db});
+        process.waitForFinished(60000);
+        const QByteArray out = process.readAllStandardOutput();
+        const int at = out.indexOf("painted ");
+        if (at < 0) {
+            std::printf("  start %d: no paint reported (%s)\n", r, process.readAllStandardError().constData());
+            continue;
+        }
+        const double painted = out.mid(at + 8).trimmed().toDouble();
+        runs.push_back(painted - t0 - 1000);
+    }
+    std::printf("  process start -> chat screen painted, 5,000 messages: median %.0f ms after the 1 s wait "
+                "(min %.0f, max %.0f)\n",
+                bench::median(runs), runs.empty() ? 0 : *std::min_element(runs.begin(), runs.end()),
+                runs.empty() ? 0 : *std::max_element(runs.begin(), runs.end()));
+    bench::figure("start_ms_5000", bench::median(runs));
+    return 0;
+}

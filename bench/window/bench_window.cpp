@@ -1,0 +1,341 @@
+// The chat window as users see it: the application's QML (MyApp.qml, ChatScreen.qml) on the
+// offscreen platform with the real ChatScreenState, measured on the UI thread.
+//   window_vs_headless       one streamed exchange (64 KB in 16,000 events from a loopback server on
+//                            its own thread): UI-thread CPU through the window / through the headless
+//                            pipeline (ChatService -> ChatScreenState -> MessageRenderModel), same run
+//   append_ms_10000          UI-thread CPU to append one exchange (question and whole reply) to a
+//                            channel of 10,000 messages, until the next frame is drawn (median of 5)
+//   soak_rss_growth_pct      RSS growth from reply 50 to reply 1,000 of 1,000 streamed 4 KB replies
+//   long_block_max_stall_ms  longest gap of the event loop while a stored 10 MB single-paragraph
+//                            message opens and the list is scrolled through it
+//   start_ms_5000            see bench_start
+#include "BenchSupport.h"
+
+#include "LocalHttpServer.h"
+#include "UiTestApp.h"
+
+#include "chat/ChatScreenState.h"
+#include "chat/MessageContent.h"
+#include "MessageRenderModel.h"
+#include "models/ChatHistory.h"
+#include "models/PromptStorage.h"
+#include "store/PrefKeys.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+
+#include <functional>
+#include <future>
+
+namespace {
+
+QByteArray deltaEvent(const QString &piece)
+{
+    const QJsonObject delta{{"content", piece}};
+    const QJsonObject choice{{"index", 0}, {"delta", delta}};
+    return QJsonDocument(QJsonObject{{"choices", QJsonArray{choice}}}).toJson(QJsonDocument::Compact);
+}
+
+/** @brief A loopback chat-completions server on its own thread, streaming @p reply in @p events events. */
+class ServerThread : public QThread
+{
+public:
+    ServerThread(const QString &reply, int events)
+    {
+        for (int i = 0; i < events; ++i) {
+            const int from = int(qint64(reply.size()) * i / events);
+            const int to = int(qint64(reply.size()) * (i + 1) / events);
+            m_events << deltaEvent(reply.mid(from, to - from));
+        }
+        start();
+        m_url = m_ready.get_future().get();
+    }
+    ~ServerThread() override
+    {
+        quit();
+        wait();
+    }
+    QString baseUrl() const { return m_url; }
+
+protected:
+    void run() override
+    {
+        LocalHttpServer server;
+        server.setSilent(true);
+        const QList<QByteArray> events = m_events;
+        server.setHandler([events](const RecordedRequest &) { return ScriptedResponse::eventStream(events); });
+        m_ready.set_value(server.baseUrl());
+        exec();
+    }
+
+private:
+    QList<QByteArray> m_events;
+    std::promise<QString> m_ready;
+    QString m_url;
+};
+
+void processFor(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(500);
+    }
+}
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!done())
+            QThread::usleep(200);
+    }
+    return true;
+}
+
+bool send(QObject *controller, const QString &text)
+{
+    bool ok = false;
+    QMetaObject::invokeMethod(controller, "_sendMessage", Q_RETURN_ARG(bool, ok), Q_ARG(QString, text));
+    return ok;
+}
+
+QString channelOf(PreferencesStore &store)
+{
+    return PromptStorage(store).getSelectedPrompt()->id;
+}
+
+void storeChannel(PreferencesStore &store, int count, const std::function<QString(int)> &content)
+{
+    QJsonArray array;
+    for (int i = 0; i < count; ++i)
+        array.append(QJsonObject{{"role", i % 2 ? "assistant" : "user"}, {"content", content(i)}});
+    store.setString(channelOf(store), QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+}
+
+std::function<void(PreferencesStore &)> streamingStore(const QString &baseUrl)
+{
+    return [baseUrl](PreferencesStore &store) {
+        store.setString(PrefKeys::openaiApiKey, fakeApiKey());
+        store.setString(PrefKeys::baseUrl, baseUrl);
+        store.setBool(PrefKeys::streamModeEnable, true);
+        store.setBool(PrefKeys::continueConversationEnable, false);
+    };
+}
+
+// ---- window_vs_headless ----------------------------------------------------------------------
+
+double windowExchangeMs(const QString &baseUrl, int expectedSize)
+{
+    UiTestApp app(UiTestApp::Service::Real, nullptr, streamingStore(baseUrl));
+    if (!app.waitReady())
+        return -1;
+    processFor(700); // start-up scrolls and frames
+    QObject *controller = app.controller();
+    auto *messages = controller->property("messages").value<ChatMessageListModel *>();
+    const double t0 = bench::threadCpuMs();
+    send(controller, QStringLiteral("Explain it in detail"));
+    waitUntil([&] { return !controller->property("sending").toBool(); }, 60000);
+    // The last update reaches the window within a frame.
+    processFor(50);
+    const double spent = bench::threadCpuMs() - t0;
+    const ChatMessagePtr last = messages->last();
+    if (!last || last->content.size() != expectedSize)
+        std::printf("  (window: reply of %d characters, expected %d)\n", last ? int(last->content.size()) : -1, expectedSize);
+    return spent;
+}
+
+double headlessExchangeMs(const QString &baseUrl, int expectedSize)
+{
+    QTemporaryDir dir;
+    PreferencesStore store(dir.filePath(QStringLiteral("prefs.db")));
+    PreferencesStore::install(&store);
+    streamingStore(baseUrl)(store);
+    double spent = -1;
+    {
+        ChatScreenState state(store, [](ReplyStream *stream) { return new ChatService(stream); }, nullptr, nullptr,
+                              nullptr, nullptr);
+        state.start();
+        MessageRenderModel view;
+        QObject::connect(state.messages(), &QAbstractItemModel::rowsInserted, &view,
+                         [&](const QModelIndex &, int, int last) { view.setSource(state.messages()->contentObject(last)); });
+        processFor(700);
+        const double t0 = bench::threadCpuMs();
+        state._sendMessage(QStringLiteral("Explain it in detail"));
+        waitUntil([&] { return !state.isSending(); }, 60000);
+        processFor(50);
+        view.flush();
+        spent = bench::threadCpuMs() - t0;
+        const ChatMessagePtr last = state.messages()->last();
+        if (!last || last->content.size() != expectedSize)
+            std::printf("  (headless: reply of %d characters, expected %d)\n", last ? int(last->content.size()) : -1,
+                        expectedSize);
+    }
+    PreferencesStore::install(nullptr);
+    return spent;
+}
+
+void windowVsHeadless()
+{
+    const QString reply = bench::sampleReply(64 * 1024);
+    ServerThread server(reply, 16000);
+    std::vector<double> window, headless;
+    for (int run = 0; run < 2; ++run) {
+        headless.push_back(headlessExchangeMs(server.baseUrl(), reply.size()));
+        window.push_back(windowExchangeMs(server.baseUrl(), reply.size()));
+    }
+    const double w = *std::min_element(window.begin(), window.end());
+    const double h = *std::min_element(headless.begin(), headless.end());
+    std::printf("  one streamed exchange, 64 KB in 16,000 events: window %.0f ms CPU, headless %.0f ms CPU (best of 2)\n", w, h);
+    bench::figure("window_vs_headless", w / h);
+}
+
+// ---- append_ms_10000 -------------------------------------------------------------------------
+
+void appendAt10000()
+{
+    UiTestApp app(UiTestApp::Service::Scripted, nullptr, [](PreferencesStore &store) {
+        store.setString(PrefKeys::openaiApiKey, fakeApiKey());
+        store.setBool(PrefKeys::streamModeEnable, false);
+        storeChannel(store, 10000, [](int i) {
+            return i % 2 ? QStringLiteral("Reply %1 with **bold** text and `code`, long enough to wrap once or twice in "
+                                          "the list so that it looks like a real answer.").arg(i)
+                         : QStringLiteral("Question %1?").arg(i);
+        });
+    });
+    if (!app.waitReady())
+        return;
+    processFor(1000);
+    QObject *controller = app.controller();
+    int frames = 0;
+    QObject::connect(app.window, &QQuickWindow::frameSwapped, app.window, [&frames] { ++frames; });
+    std::vector<double> runs;
+    for (int r = 0; r < 6; ++r) {
+        const double t0 = bench::threadCpuMs();
+        send(controller, QStringLiteral("Another question %1").arg(r));
+        if (!app.service() || app.service()->replies.isEmpty() || !app.service()->replies.last())
+            return;
+        app.service()->replies.last()->resolve(QStringLiteral("An answer with a list:\n\n- one\n- two\n\nand `code`."));
+        const int before = frames;
+        waitUntil([&] { return frames > before && !controller->property("sending").toBool(); }, 5000);
+        const double spent = bench::threadCpuMs() - t0;
+        if (r > 0)
+            runs.push_back(spent);
+        processFor(700); // the follow-up scroll, outside the measurement
+    }
+    const int count = controller->property("messages").value<ChatMessageListModel *>()->count();
+    std::printf("  append one exchange at %d messages: median %.2f ms CPU\n", count - 2, bench::median(runs));
+    bench::figure("append_ms_10000", bench::median(runs));
+}
+
+// ---- soak_rss_growth_pct ---------------------------------------------------------------------
+
+void soak()
+{
+    const QString reply = bench::sampleReply(4 * 1024);
+    ServerThread server(reply, 64);
+    UiTestApp app(UiTestApp::Service::Real, nullptr, streamingStore(server.baseUrl()));
+    if (!app.waitReady())
+        return;
+    QObject *controller = app.controller();
+    double at50 = 0, at1000 = 0;
+    for (int i = 1; i <= 1000; ++i) {
+        send(controller, QStringLiteral("Question %1").arg(i));
+        waitUntil([&] { return !controller->property("sending").toBool(); }, 10000);
+        processFor(2);
+        if (i == 50)
+            at50 = bench::rssMiB();
+    }
+    processFor(600);
+    at1000 = bench::rssMiB();
+    std::printf("  1,000 streamed 4 KB replies: RSS %.1f MiB at reply 50, %.1f MiB at reply 1,000\n", at50, at1000);
+    bench::figure("soak_rss_growth_pct", (at1000 - at50) / at50 * 100.0);
+}
+
+// ---- long_block_max_stall_ms -----------------------------------------------------------------
+
+/** @brief Records the longest time the event loop did not come round to a 4 ms timer. */
+class StallMonitor : public QObject
+{
+public:
+    StallMonitor()
+    {
+        m_timer.setInterval(4);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const double now = bench::monotonicMs();
+            if (m_last > 0)
+                m_max = std::max(m_max, now - m_last - 4);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_last = bench::monotonicMs();
+        m_timer.start();
+    }
+    double maxStallMs()
+    {
+        const double now = bench::monotonicMs();
+        return std::max(m_max, now - m_last - 4);
+    }
+
+private:
+    QTimer m_timer;
+    double m_last = 0;
+    double m_max = 0;
+};
+
+void longBlock()
+{
+    StallMonitor monitor;
+    const double t0 = bench::monotonicMs();
+    UiTestApp app(UiTestApp::Service::Scripted, nullptr, [](PreferencesStore &store) {
+        store.setString(PrefKeys::openaiApiKey, fakeApiKey());
+        storeChannel(store, 2, [](int i) {
+            return i == 0 ? QStringLiteral("Please repeat this:") : bench::singleParagraph(10 * 1024 * 1024);
+        });
+    });
+    monitor.start();
+    if (!app.waitReady())
+        return;
+    QQuickItem *list = app.item(QStringLiteral("messageList"));
+    // Open: until the entry of the long message has its height.
+    waitUntil([&] { return list && list->property("contentHeight").toDouble() > 100000; }, 300000);
+    const double opened = bench::monotonicMs() - t0;
+    processFor(300);
+    // Scroll from top to bottom in 40 steps, one frame's worth of events each.
+    const double height = list->property("contentHeight").toDouble();
+    for (int step = 0; step <= 40; ++step) {
+        list->setProperty("contentY", height * step / 40.0);
+        processFor(20);
+    }
+    std::printf("  stored 10 MB single-paragraph message: open %.0f ms after start, list height %.0f px\n", opened - 1000,
+                height);
+    bench::figure("long_block_max_stall_ms", monitor.maxStallMs());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    UiTestApp::registerAll();
+    const QStringList args = app.arguments();
+    auto wanted = [&args](const char *name) { return args.size() < 2 || args.contains(QLatin1String(name)); };
+    if (wanted("window_vs_headless"))
+        windowVsHeadless();
+    if (wanted("append"))
+        appendAt10000();
+    if (wanted("long_block"))
+        longBlock();
+    if (wanted("soak"))
+        soak();
+    return 0;
+}
