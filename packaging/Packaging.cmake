@@ -19,6 +19,7 @@ set(ZELVO_RUNTIME_DEPENDS
     qml-module-qtquick-dialogs
     qml-module-qtquick-controls
     qml-module-qtgraphicaleffects
+    qml-module-qt-labs-qmlmodels
     # image format plugin for the SVG icons and the window icon
     libqt5svg5
     # text-to-speech engines (QtTextToSpeech plugins): flite works without a daemon
