@@ -6,7 +6,7 @@
 //   First call: every evaluation text is detected and highlighted in a fresh process of its own,
 //   once cold and once after the start-up warm-up; the slowest call and the calls over 5 / 10 ms.
 //   Warm: the slowest call of all texts in one process after the warm-up; and of detection alone on
-//   each text repeated to a block of 200+ lines.
+//   each text repeated to a block of 200+ lines, and joined into one line of 100,000+ characters.
 #include "HighlightedCode.h"
 #include "LanguageDetector.h"
 #include "SyntaxRepository.h"
@@ -185,6 +185,27 @@ CallFigures freshProcessCalls(const QVector<Sample> &set, const QString &root, b
     return f;
 }
 
+// Times @p call on every sample's text in this process.
+template<typename Call>
+CallFigures inProcessCalls(const QVector<Sample> &set, Call call)
+{
+    CallFigures f;
+    double slowest = -1;
+    for (const Sample &s : set) {
+        const double cpu0 = threadCpuMs();
+        QElapsedTimer timer;
+        timer.start();
+        call(s.text);
+        f.wall.push_back(timer.nsecsElapsed() / 1e6);
+        f.cpu.push_back(threadCpuMs() - cpu0);
+        if (f.wall.back() > slowest) {
+            slowest = f.wall.back();
+            f.slowest = s.path;
+        }
+    }
+    return f;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -202,44 +223,30 @@ int main(int argc, char *argv[])
     printCalls("First detection + highlight in a fresh process, after the warm-up", freshProcessCalls(eval, evalRoot, true));
 
     LanguageDetector::warmUp();
-    CallFigures warm;
-    double slowest = -1;
-    for (int round = 0; round < 3; ++round) {
-        for (const Sample &s : eval) {
-            const double cpu0 = threadCpuMs();
-            QElapsedTimer timer;
-            timer.start();
-            HighlightedCode code;
-            code.setSource(s.text, true);
-            warm.wall.push_back(timer.nsecsElapsed() / 1e6);
-            warm.cpu.push_back(threadCpuMs() - cpu0);
-            if (warm.wall.back() > slowest) {
-                slowest = warm.wall.back();
-                warm.slowest = s.path;
-            }
-        }
+    const QVector<Sample> threeRounds = eval + eval + eval;
+    printCalls("Every evaluation text, 3 rounds in one warmed process",
+               inProcessCalls(threeRounds, [](const QString &text) {
+                   HighlightedCode code;
+                   code.setSource(text, true);
+               }));
+    // Detection reads a bounded sample: its cost must not grow with the block or with a line.
+    auto detectOnly = [](const QString &text) { (void)LanguageDetector::detect(text); };
+    QVector<Sample> longBlocks = eval, longLines = eval;
+    for (Sample &s : longBlocks) {
+        const QString text = s.text;
+        while (s.text.count(QLatin1Char('\n')) < 200)
+            s.text += text;
     }
-    printCalls("Every evaluation text, 3 rounds in one warmed process", warm);
-
-    // Long blocks: detection reads a bounded sample, so its cost must not grow with the block.
-    CallFigures longBlocks;
-    slowest = -1;
-    for (const Sample &s : eval) {
-        QString text;
-        while (text.count(QLatin1Char('\n')) < 200)
-            text += s.text;
-        const double cpu0 = threadCpuMs();
-        QElapsedTimer timer;
-        timer.start();
-        (void)LanguageDetector::detect(text);
-        longBlocks.wall.push_back(timer.nsecsElapsed() / 1e6);
-        longBlocks.cpu.push_back(threadCpuMs() - cpu0);
-        if (longBlocks.wall.back() > slowest) {
-            slowest = longBlocks.wall.back();
-            longBlocks.slowest = s.path;
-        }
+    for (Sample &s : longLines) {
+        const QString line = QString(s.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        while (s.text.size() < 100000)
+            s.text += line;
+        s.text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
-    printCalls("Detection alone of each evaluation text repeated to 200+ lines, warmed process", longBlocks);
+    printCalls("Detection alone of each evaluation text repeated to 200+ lines, warmed process",
+               inProcessCalls(longBlocks, detectOnly));
+    printCalls("Detection alone of each evaluation text as one line of 100,000+ characters, warmed process",
+               inProcessCalls(longLines, detectOnly));
 
     printAccuracy("Evaluation set (bench/detect/eval)", eval);
     printAccuracy("Held-out set (bench/detect/holdout)", loadSet(QStringLiteral(ZELVO_DETECT_HOLDOUT_DIR)));

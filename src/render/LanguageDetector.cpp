@@ -31,6 +31,7 @@ struct Candidate
 
 constexpr int kSampleLines = 60;
 constexpr int kSampleChars = 3000;
+constexpr int kSampleLineChars = 300;
 constexpr int kMaxHitsPerMarker = 3;
 constexpr int kHighlightedCandidates = 3;
 constexpr int kHighlightedLines = 30;
@@ -236,22 +237,25 @@ void warmUp()
 
 Result detect(const QString &code)
 {
-    // A bounded sample keeps detection cost independent of the block's length.
-    int end = 0, lineCount = 0;
-    while (end < code.size() && end < kSampleChars && lineCount < kSampleLines) {
-        const int nl = code.indexOf(QLatin1Char('\n'), end);
-        end = nl < 0 ? code.size() : nl + 1;
-        ++lineCount;
+    // A bounded sample keeps detection cost independent of the block's length and of its longest
+    // line (minified code, a pasted blob): the first lines, each cut to a bounded width.
+    QStringList lines;
+    QString sample;
+    for (int start = 0; start < code.size() && sample.size() < kSampleChars && lines.size() < kSampleLines;) {
+        int nl = code.indexOf(QLatin1Char('\n'), start);
+        if (nl < 0)
+            nl = code.size();
+        QString line = code.mid(start, std::min(nl - start, kSampleLineChars));
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        sample += line;
+        sample += QLatin1Char('\n');
+        lines.append(line);
+        start = nl + 1;
     }
-    const QString sample = code.left(std::min(end, int(code.size())));
     const QString trimmed = sample.trimmed();
     if (trimmed.isEmpty())
         return {};
-    QStringList lines = sample.split(QLatin1Char('\n'));
-    for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
     if (NonCodeText::isNonCode(lines))
         return {};
 

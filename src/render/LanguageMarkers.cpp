@@ -43,7 +43,7 @@ const QVector<Language> &languages()
           {R"(^\s*class \w+(\(.*\))?:\s*$)", 5}, {R"(\bself\.\w)", 2}, {R"(^\s*(elif .*|except.*|finally|else|try):\s*$)", 5},
           {R"(\bprint\()", 1}, {R"(__\w+__)", 2}, {R"(\b(None|True|False)\b)", 1}, {R"(^\s*for \w+(, \w+)* in .+:\s*$)", 5},
           {R"(^\s*if .+:\s*$)", 2}, {R"(\bf"[^"]*\{)", 2}, {R"(^\s*with .+ as \w+:\s*$)", 5}, {R"(^\s*return\b[^;{}]*$)", 1},
-          {R"(\blambda \w*:)", 3}, {R"(^>>> )", 5}, {R"(\w\((\w+, )*\w+=[\w"'])", 2}, {R"(^\s*raise \w+)", 4},
+          {R"(\blambda \w*:)", 3}, {R"(^>>> )", 5}, {R"(\w\((\w+, )*\w+=[\w"'\[]|, \w+=[\w"'\[])", 2}, {R"(^\s*raise \w+)", 4},
           {R"(\bawait asyncio\.|\bif __name__ == )", 5}}},
         {"JavaScript", javaScriptMarkers()},
         {"TypeScript",
