@@ -1,8 +1,10 @@
 // Prints the figures of language detection for code blocks that name no language.
 //   Accuracy: each labelled text (<set>/<language>/<n>.txt; the folder "plain" holds texts that are
 //   not code and must stay uncoloured) goes through the path of an untagged fenced block in a reply
-//   (HighlightedCode, closed). Code is split by length: up to 4 lines, and 5 lines or more. Two sets:
-//   the evaluation set under bench/detect/eval, and the test samples under tests/render.
+//   (HighlightedCode, closed). Code is split by length: up to 4 lines, and 5 lines or more. Three sets:
+//   bench/detect/eval (written before the detector's rules were tuned, then used to tune them: its
+//   figures flatter), bench/detect/holdout (written afterwards and never tuned against), and the
+//   test samples under tests/render.
 //   First call: every evaluation text is detected and highlighted in a fresh process of its own,
 //   once cold and once after the start-up warm-up; the slowest call and the calls over 5 / 10 ms.
 //   Warm: the slowest call of all texts in one process after the warm-up; and of detection alone on
