@@ -1,6 +1,7 @@
 #include "HighlightWarmUp.h"
 
 #include "HighlightedCode.h"
+#include "LanguageDetector.h"
 #include "SyntaxRepository.h"
 
 #include <QString>
@@ -34,4 +35,6 @@ void warmUpHighlighting()
         HighlightedCode code(QString::fromLatin1(sample.language));
         code.setSource(QString::fromLatin1(sample.code), true);
     }
+    // Whatever the start-up's step-wise warm-up of language detection has not done yet.
+    LanguageDetector::warmUp();
 }
