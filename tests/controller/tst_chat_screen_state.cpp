@@ -466,7 +466,8 @@ void TestChatScreenState::streamFailureRemovesPlaceholderAndRetrySendsAgain()
     QVERIFY(h.stored(QStringLiteral("-1")).isEmpty());
 
     state.retry(notice.at(2).toInt());
-    QCOMPARE(h.shown(), QStringList({"user:Question", "user:Question", "assistant:..."}));
+    // The message still shown is sent again: no second copy of it.
+    QCOMPARE(h.shown(), QStringList({"user:Question", "assistant:..."}));
     QCOMPARE(h.service->calls.size(), 2);
     QCOMPARE(h.service->last().text, QStringLiteral("Question"));
     h.service->resolve();

@@ -75,8 +75,8 @@ private Q_SLOTS:
         QTest::newRow("enter sends") << "hello" << 5 << true << int(Qt::Key_Return) << none << QStringList{"hello"} << "" << 0;
         QTest::newRow("enter sends untrimmed") << " hi \n" << 5 << true << int(Qt::Key_Return) << none
                                                << QStringList{" hi \n"} << "" << 0;
-        QTest::newRow("enter with blanks adds a line instead")
-            << "   " << 3 << true << int(Qt::Key_Return) << none << QStringList{} << "   \n" << 4;
+        QTest::newRow("enter with blanks changes nothing")
+            << "   " << 3 << true << int(Qt::Key_Return) << none << QStringList{} << "   " << 3;
         QTest::newRow("enter-to-send off adds a line")
             << "hello" << 5 << false << int(Qt::Key_Return) << none << QStringList{} << "hello\n" << 6;
         QTest::newRow("shift enter at end") << "abc" << 3 << true << int(Qt::Key_Return) << shift << QStringList{}
@@ -109,6 +109,37 @@ private Q_SLOTS:
         QCOMPARE(input->property("text").toString(), fieldAfter);
         QCOMPARE(input->property("cursorPosition").toInt(), cursorAfter);
         QCOMPARE(app.controller()->property("inputText").toString(), fieldAfter);
+    }
+
+    // An Enter that cannot send (a reply pending, no key configured) leaves the text as typed.
+    void refusedEnterLeavesTheText()
+    {
+        UiTestApp &app = shared();
+        QQuickItem *input = app.item(QStringLiteral("inputField"));
+        typeInto(app, QStringLiteral("first"), 5);
+        QTest::keyClick(app.window, Qt::Key_Return);
+        QTRY_COMPARE(app.service()->sent, QStringList{QStringLiteral("first")});
+        QTRY_VERIFY(app.controller()->property("sending").toBool());
+        QTest::qWait(50); // past the field's second clearing after a send
+        typeInto(app, QStringLiteral("second"), 6);
+        QTest::keyClick(app.window, Qt::Key_Return);
+        QTest::qWait(30);
+        QCOMPARE(input->property("text").toString(), QStringLiteral("second"));
+        QCOMPARE(app.service()->sent.size(), 1);
+
+        const QString key = app.store().getString(PrefKeys::openaiApiKey).value_or(QString());
+        app.service()->replyStream()->publish(ReplyChunk::stop(app.service()->replies.last()->requestId()));
+        app.service()->replies.last()->resolve(QString());
+        QTRY_VERIFY(!app.controller()->property("sending").toBool());
+        app.store().setString(PrefKeys::openaiApiKey, QString());
+        typeInto(app, QStringLiteral("third"), 5);
+        QTest::keyClick(app.window, Qt::Key_Return);
+        QObject *dialog = app.window->findChild<QObject *>(QStringLiteral("keyDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(input->property("text").toString(), QStringLiteral("third"));
+        QMetaObject::invokeMethod(dialog, "close");
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        app.store().setString(PrefKeys::openaiApiKey, key);
     }
 
     void heldEnterSendsOnceAndAddsOneLine()

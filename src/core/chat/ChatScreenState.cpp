@@ -177,6 +177,11 @@ void ChatScreenState::setAutoScroll(bool on)
 
 bool ChatScreenState::_sendMessage(QString text)
 {
+    return sendText(text, nullptr);
+}
+
+bool ChatScreenState::sendText(QString text, const ChatMessagePtr &shownUserMessage)
+{
     // By value: the text may be the input field's own, which this clears.
     if (isSending())
         return false;
@@ -202,8 +207,13 @@ bool ChatScreenState::_sendMessage(QString text)
     exchange.channelId = currentPromptId();
     exchange.text = text;
     exchange.streaming = stream;
-    exchange.userMessage = ChatMessage::create(userRole(), text);
-    m_messages->append(exchange.userMessage);
+    // A retry sends the message that is still on screen again instead of showing a second copy.
+    if (shownUserMessage && m_messages->rowOf(shownUserMessage) == m_messages->rowCount() - 1) {
+        exchange.userMessage = shownUserMessage;
+    } else {
+        exchange.userMessage = ChatMessage::create(userRole(), text);
+        m_messages->append(exchange.userMessage);
+    }
     if (stream) {
         exchange.replyMessage = ChatMessage::create(assistantRole(), placeholderText);
         exchange.placeholderPending = true;
@@ -223,6 +233,15 @@ bool ChatScreenState::_sendMessage(QString text)
 bool ChatScreenState::send()
 {
     return _sendMessage(m_inputText);
+}
+
+bool ChatScreenState::enterKeySends() const
+{
+    try {
+        return m_settings.enableEnterKeyToSend();
+    } catch (const std::exception &) {
+        return true;
+    }
 }
 
 bool ChatScreenState::sendWithEnterKey()
@@ -332,7 +351,8 @@ void ChatScreenState::onRequestFailed(quint64 serial, const QString &message)
     std::function<void()> retryAction;
     if (failed.kind == Exchange::Kind::Send) {
         const QString text = failed.text;
-        retryAction = [this, text] { _sendMessage(text); };
+        const ChatMessagePtr shown = failed.userMessage;
+        retryAction = [this, text, shown] { sendText(text, shown); };
     } else {
         const QString text = failed.text;
         const QString filledTemplate = failed.filledTemplate;

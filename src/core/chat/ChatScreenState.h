@@ -89,6 +89,8 @@ public:
     Q_INVOKABLE bool send();
     /** @brief Enter without Shift: sends the input text when Enter-to-send is on and it is not blank. */
     Q_INVOKABLE bool sendWithEnterKey();
+    /** @brief Whether Enter sends (the setting): the field then never takes Enter as a line break. */
+    Q_INVOKABLE bool enterKeySends() const;
     /**
      * @brief Shift+Enter: appends a line break to the end of the input text and returns where the
      *        cursor goes, one past the previous selection's end (the UI collapses its selection there).
@@ -224,6 +226,8 @@ private:
     void setSpeechAvailable(bool available);
     void setListening(bool listening);
 
+    /** @brief _sendMessage; @p shownUserMessage (a retry) is sent again if it is still the last message shown. */
+    bool sendText(QString text, const ChatMessagePtr &shownUserMessage);
     void _callAPI(const QString &text);
     void bindPendingReply(PendingReply *reply);
     void onRequestFinished(quint64 serial, const QString &text);

@@ -238,7 +238,7 @@ Page {
                         Keys.onBacktabPressed: input.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
 
                         // The main Enter key (not the keypad's): Shift+Enter adds one line break,
-                        // Enter sends when the state accepts it; otherwise the field inserts its own
+                        // Enter sends when the setting says so; otherwise the field inserts its own
                         // line break. Auto-repeat never sends or adds more.
                         Keys.onPressed: {
                             if (event.key !== Qt.Key_Return)
@@ -252,8 +252,11 @@ Page {
                                 input.cursorPosition = screen.controller.appendLineBreak(input.selectionEnd)
                                 return
                             }
-                            if (screen.controller.sendWithEnterKey())
+                            // With Enter set to send, Enter is never a line break, sent or not.
+                            if (screen.controller.enterKeySends()) {
                                 event.accepted = true
+                                screen.controller.sendWithEnterKey()
+                            }
                         }
                     }
                 }
