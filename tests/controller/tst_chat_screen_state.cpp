@@ -149,6 +149,8 @@ private Q_SLOTS:
 
     // Sending
     void sendRefusals();
+    void keyRuleByEndpoint_data();
+    void keyRuleByEndpoint();
     void blanksAreSentByButtonButNotByEnter();
     void shiftEnterAppendsLineBreak_data();
     void shiftEnterAppendsLineBreak();
@@ -312,6 +314,37 @@ void TestChatScreenState::deleteOneMessage()
 }
 
 // ---------------------------------------------------------------------------------------------
+
+void TestChatScreenState::keyRuleByEndpoint_data()
+{
+    QTest::addColumn<QString>("baseUrl");
+    QTest::addColumn<bool>("tirmo");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("public service") << "" << false << false;
+    QTest::newRow("other host") << "https://models.example.invalid/v1" << false << false;
+    QTest::newRow("private address") << "http://10.0.0.2:11434" << false << false;
+    QTest::newRow("127.0.0.1") << "http://127.0.0.1:11434" << false << true;
+    QTest::newRow("localhost with /v1") << "http://localhost:8080/v1" << false << true;
+    QTest::newRow("IPv6 loopback") << "http://[::1]:1234" << false << true;
+    QTest::newRow("loopback, but TIRMO chosen") << "http://127.0.0.1:8080" << true << false;
+}
+
+// Without a key, only a server on this machine is asked.
+void TestChatScreenState::keyRuleByEndpoint()
+{
+    QFETCH(QString, baseUrl);
+    QFETCH(bool, tirmo);
+    QFETCH(bool, sent);
+    Harness h(Harness::Options{true, true, false});
+    h.prefs->setString(PrefKeys::baseUrl, baseUrl);
+    h.prefs->setBool(PrefKeys::useTIRMO, tirmo);
+    ChatScreenState &state = h.started();
+    QSignalSpy dialog(&state, &ChatScreenState::keyDialogRequested);
+    state.setInputText(QStringLiteral("question"));
+    QCOMPARE(state.send(), sent);
+    QCOMPARE(dialog.count(), sent ? 0 : 1);
+    QCOMPARE(state.messages()->rowCount() > 0, sent);
+}
 
 void TestChatScreenState::sendRefusals()
 {

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void streamedReplyIsShownAndStoredOnce();
+    void loopbackServerNeedsNoKey();
     void failedStreamShowsErrorAndStoresNothing();
     void translationSendsOnlyTheFilledTemplate();
 
@@ -117,6 +118,19 @@ void TestChatWithService::streamedReplyIsShownAndStoredOnce()
     QCOMPARE(messages.at(0).toObject().value(QStringLiteral("role")).toString(), QStringLiteral("system"));
     QCOMPARE(messages.at(1).toObject().value(QStringLiteral("role")).toString(), QStringLiteral("user"));
     QCOMPARE(messageText(messages.at(1).toObject()), QStringLiteral("Hi"));
+}
+
+void TestChatWithService::loopbackServerNeedsNoKey()
+{
+    m_prefs->setString(PrefKeys::openaiApiKey, QString());
+    m_server->enqueue(ScriptedResponse::eventStream({delta(QStringLiteral("Local")), delta(QString(), QStringLiteral("stop"))}));
+    QSignalSpy dialog(m_state.get(), &ChatScreenState::keyDialogRequested);
+    QVERIFY(m_state->_sendMessage(QStringLiteral("Hi")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_state->replyState(), State::Idle, 5000);
+    QCOMPARE(dialog.count(), 0);
+    QCOMPARE(describe(m_state->messages()->messages()), QStringList({"user:Hi", "assistant:Local"}));
+    QCOMPARE(m_server->requestCount(), 1);
+    QVERIFY(!m_server->requests().first().hasHeader("Authorization"));
 }
 
 void TestChatWithService::failedStreamShowsErrorAndStoresNothing()

@@ -788,8 +788,8 @@ private Q_SLOTS:
         ChatMessageList history{ChatMessage::create(QStringLiteral("user"), QStringLiteral("q"))};
         const Outcome outcome = awaitOutcome(m_service->getCompletion(QStringLiteral("hi"), history, settings, prompts));
         QVERIFY2(outcome.ok, qPrintable(outcome.text));
-        // No key stored: "Bearer " alone; temperature absent: 1.0.
-        QCOMPARE(m_server->requests().first().header("Authorization"), QByteArray("Bearer"));
+        // No key stored: no Authorization header at all; temperature absent: 1.0.
+        QVERIFY(!m_server->requests().first().hasHeader("Authorization"));
         QCOMPARE(m_server->requests().first().body,
                  QByteArray("{\"model\":\"llama\",\"temperature\":1.0,\"messages\":[{\"role\":\"system\",\"content\":"
                             "\"Be a pirate\"},{\"role\":\"user\",\"content\":\"q\"},{\"role\":\"user\",\"content\":"

@@ -9,6 +9,7 @@
 #include "platform/SpeechRecognizer.h"
 #include "platform/TextToSpeechEngine.h"
 #include "services/ChatService.h"
+#include "services/EndpointUrl.h"
 #include "services/PendingReply.h"
 #include "services/ReplyStream.h"
 #include "store/PrefKeys.h"
@@ -187,7 +188,9 @@ bool ChatScreenState::sendText(QString text, const ChatMessagePtr &shownUserMess
         return false;
     bool stream = false;
     try {
-        if (m_settings.openaiApiKey().isEmpty() && m_settings.tirmoKeyJson().isEmpty()) {
+        // A server on this machine needs no key; every other endpoint does.
+        if (m_settings.openaiApiKey().isEmpty() && m_settings.tirmoKeyJson().isEmpty()
+            && (m_settings.useTIRMO() || !EndpointUrl::isLoopback(m_settings.baseUrl()))) {
             const AppLocalizations &loc = AppLocalizations::current();
             Q_EMIT keyDialogRequested(loc.openai_api_key_not_set(), loc.kindly_configure_openai_api_key(), loc.ok());
             return false;

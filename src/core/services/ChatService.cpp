@@ -152,7 +152,9 @@ PendingReply *ChatService::getCompletionRaw(const QString &userText, const QStri
 
     QNetworkRequest request(url);
     request.setRawHeader("Content-Type", "application/json; charset=utf-8");
-    request.setRawHeader("Authorization", "Bearer " + apiKey.toUtf8());
+    // Local servers take no key: an empty one is not sent as an empty Bearer token.
+    if (!apiKey.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + apiKey.toUtf8());
 
     auto *reply = new PendingReply(this);
     auto *exchange = new HttpExchange(this);

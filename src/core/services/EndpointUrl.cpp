@@ -2,6 +2,7 @@
 
 #include "models/Constants.h"
 
+#include <QHostAddress>
 #include <QUrl>
 
 namespace EndpointUrl {
@@ -41,6 +42,18 @@ bool isWebAddress(const QString &url)
     const QUrl parsed(url, QUrl::StrictMode);
     return parsed.isValid() && !parsed.host().isEmpty()
         && (parsed.scheme() == QLatin1String("http") || parsed.scheme() == QLatin1String("https"));
+}
+
+bool isLoopback(const QString &baseUrl)
+{
+    const QString trimmed = baseUrl.trimmed();
+    if (trimmed.isEmpty() || !isWebAddress(trimmed))
+        return false;
+    const QString host = QUrl(trimmed).host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
 }
 
 } // namespace EndpointUrl

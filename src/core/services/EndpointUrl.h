@@ -19,6 +19,12 @@ QString apiUrl(const QString &baseUrl, const QString &apiPath);
 /** @brief Whether @p url is an http:// or https:// address with a host (what requests can go to). */
 bool isWebAddress(const QString &url);
 
+/**
+ * @brief Whether @p baseUrl names a server on this machine (localhost, 127.0.0.0/8, ::1): local
+ *        model servers need no API key. An empty base URL (the public service) is not loopback.
+ */
+bool isLoopback(const QString &baseUrl);
+
 /** @brief The chat-completions address for @p baseUrl. */
 inline QString chatCompletions(const QString &baseUrl)
 {

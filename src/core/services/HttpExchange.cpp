@@ -43,6 +43,17 @@ QString HttpExchange::connectTimeoutMessage(const QString &host, int port, int t
 void HttpExchange::post(const QNetworkRequest &request, const QByteArray &body, const Limits &limits,
                         const std::optional<QNetworkProxy> &proxy)
 {
+    start(request, &body, limits, proxy);
+}
+
+void HttpExchange::get(const QNetworkRequest &request, const Limits &limits, const std::optional<QNetworkProxy> &proxy)
+{
+    start(request, nullptr, limits, proxy);
+}
+
+void HttpExchange::start(const QNetworkRequest &request, const QByteArray *body, const Limits &limits,
+                         const std::optional<QNetworkProxy> &proxy)
+{
     m_limits = limits;
     m_manager = new QNetworkAccessManager(this);
     if (proxy)
@@ -50,7 +61,7 @@ void HttpExchange::post(const QNetworkRequest &request, const QByteArray &body, 
 
     QNetworkRequest req(request);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    m_reply = m_manager->post(req, body);
+    m_reply = body ? m_manager->post(req, *body) : m_manager->get(req);
 
     connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
         if (sent > 0)

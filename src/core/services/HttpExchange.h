@@ -13,7 +13,7 @@ class QNetworkReply;
 class QTimer;
 
 /**
- * @brief One HTTP POST on its own client, with the limits the completion services need.
+ * @brief One HTTP POST (or GET) on its own client, with the limits the completion services need.
  *
  * The connection-setup limit covers connecting, the proxy and TLS handshakes and handing over the
  * request; it ends as soon as the request body has been written or anything of the response has
@@ -45,6 +45,13 @@ public:
     void post(const QNetworkRequest &request, const QByteArray &body, const Limits &limits,
               const std::optional<QNetworkProxy> &proxy = std::nullopt);
 
+    /**
+     * @brief Sends a GET. Without a body to hand over, the connection-setup limit runs until the
+     *        response head arrives.
+     */
+    void get(const QNetworkRequest &request, const Limits &limits,
+             const std::optional<QNetworkProxy> &proxy = std::nullopt);
+
     /** @brief The HTTP status, 0 before the head arrived. */
     int status() const;
     /** @brief A response header (empty when absent). */
@@ -64,6 +71,8 @@ Q_SIGNALS:
     void failed(const QString &message);
 
 private:
+    void start(const QNetworkRequest &request, const QByteArray *body, const Limits &limits,
+               const std::optional<QNetworkProxy> &proxy);
     void onMetaData();
     void onReadyRead();
     void onFinished();

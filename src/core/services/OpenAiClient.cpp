@@ -55,7 +55,8 @@ QNetworkRequest OpenAiClient::makeRequest(const QUrl &url) const
 {
     QNetworkRequest request(url);
     request.setRawHeader("Content-Type", "application/json; charset=utf-8");
-    request.setRawHeader("Authorization", "Bearer " + m_config.apiKey.toUtf8());
+    if (!m_config.apiKey.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + m_config.apiKey.toUtf8());
     return request;
 }
 
