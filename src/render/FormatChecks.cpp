@@ -203,7 +203,7 @@ MarkupFormat markupFormat(const QString &text)
                               "img", "ul", "ol", "li", "table", "thead", "tbody", "tr", "td", "th", "form", "input",
                               "button", "label", "select", "option", "textarea", "h1", "h2", "h3", "h4", "h5", "h6",
                               "header", "footer", "nav", "main", "section", "article", "aside", "br", "hr", "em",
-                              "strong", "b", "i", "code", "pre", "small", "iframe", "video", "audio", "canvas", "svg"};
+                              "strong", "b", "i", "code", "pre", "small", "iframe", "video", "audio", "canvas"};
         for (const char *n : list)
             names.insert(QString::fromLatin1(n));
         return names;

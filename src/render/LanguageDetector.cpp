@@ -136,7 +136,12 @@ void applyFormatChecks(const QStringList &lines, const QString &trimmed, QVector
         set("Makefile", 0);
     switch (FormatChecks::markupFormat(trimmed)) {
     case FormatChecks::MarkupFormat::Xml: set("HTML", 0); add("XML", 8); break;
-    case FormatChecks::MarkupFormat::Html: set("XML", 0); add("HTML", 4); break;
+    case FormatChecks::MarkupFormat::Html:
+        if (scores[indexOf(QStringLiteral("HTML"))] > 0) {
+            set("XML", 0);
+            add("HTML", 4);
+        }
+        break;
     case FormatChecks::MarkupFormat::Neither: break;
     }
 }

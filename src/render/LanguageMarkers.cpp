@@ -10,7 +10,8 @@ QVector<Marker> javaScriptMarkers()
             {R"(\bconsole\.(log|error)\()", 4}, {R"(\brequire\(['"])", 4}, {R"(\bdocument\.\w)", 4}, {R"(\bmodule\.exports\b)", 5},
             {R"(===|!==)", 2}, {R"(^\s*export (default|const|function|async) )", 2}, {R"(^import .* from ['"])", 2},
             {R"(\b(async|await)\b)", 1}, {R"(\.then\()", 2}, {R"(;\s*$)", 0.3}, {R"(\bwindow\.|\bJSON\.)", 3},
-            {R"(\$\{\w[^}]*\}`|`[^`]*\$\{)", 2}, {R"(\bthrow new \w+\()", 1}, {R"(\.(addEventListener|querySelector\w*)\()", 4}};
+            {R"(\$\{\w[^}]*\}`|`[^`]*\$\{)", 2}, {R"(\bthrow new \w+\()", 1}, {R"(\.(addEventListener|querySelector\w*)\()", 4},
+            {R"(\bfor \((const|let|var) \w+ (of|in) )", 4}};
 }
 
 // Shared by C++, which a C text also is; C comes first and wins ties.
@@ -22,7 +23,7 @@ QVector<Marker> cMarkers()
             {R"(\b(fopen|fclose|perror|fgets|fputs|puts)\()", 3},
             {R"(\b(const )?(char|int|void|long|unsigned|size_t|double|float|struct \w+) \*+\w+)", 3},
             {R"(^(static )?(inline )?(const )?(unsigned |signed )?(int|void|char|long|short|float|double|size_t|bool|struct \w+) \**\w+\((void|[^)]*)\)\s*\{?\s*$)", 4},
-            {R"(\w->\w)", 1}};
+            {R"(\w->\w)", 1}, {R"(\b(size_t|u?int(8|16|32|64)_t|unsigned (int|char|long))\b)", 2}};
 }
 
 // Shared by SCSS, a superset of CSS.
@@ -71,7 +72,8 @@ const QVector<Language> &languages()
           {R"(\{ get; (private |init; )?(set; )?\})", 6}, {R"(\bvar \w+ = )", 1}, {R"(\basync Task\b)", 5},
           {R"(\bpublic (static |override |async |virtual )*[\w<>\[\]]+ \w+\()", 2}, {R"(\bstring\b)", 1},
           {R"(\busing \(var )", 5}, {R"(\.(Select|Where|ToList|FirstOrDefault)\()", 3}, {R"(\bforeach \(var )", 5},
-          {R"(\bpublic record \w+)", 5}, {R"(\b(Task|IEnumerable|IActionResult)<)", 4}}},
+          {R"(\bpublic record \w+)", 5}, {R"(\b(Task|IEnumerable|IActionResult)<)", 4}, {R"(\(this \w+(<[^>]*>)? \w+[,)])", 5},
+          {R"(\b(bool|string) \w+\s*[,)=;]|\bstring\.[A-Z]\w+\()", 2}}},
         {"C", cMarkers()},
         {"C++",
          cMarkers()

@@ -25,7 +25,9 @@ bool isTraceLine(const QString &line)
         R"(|^\s*at \S.*(\(.*:\d+\)|:\d+:\d+\)?|\((Native Method|Unknown Source)\))\s*$)"
         R"(|^\s*\.\.\. \d+ more\s*$)"
         R"(|^(Caused by|Exception in thread|Traceback \(most recent call last\))\b)"
-        R"(|^#\d+\s+0x[0-9a-f]+ in |^0x[0-9a-f]+ in \w+ \()");
+        R"(|^#\d+\s+0x[0-9a-f]+ in |^0x[0-9a-f]+ in \w+ \()"
+        // A compiler's diagnostic: the location arrow, the quoted source lines with their gutter, the caret.
+        R"(|^\s*--> \S+:\d+(:\d+)?\s*$|^\s*\d+ \|( .*)?$|^\s*\|\s*([\^~-]+.*)?$|^\s*=\s+(note|help): )");
     return matches(re, line);
 }
 
@@ -48,6 +50,7 @@ bool isLogLine(const QString &line)
         R"(|^[IWEF]\d{4} \d{2}:\d{2}:\d{2})"
         R"(|^(npm|yarn|pnpm) (ERR!|WARN))"
         R"(|^[\w./\\-]+:\d+(:\d+)?: (fatal error|error|warning|note):)"
+        R"(|^(error|warning)(\[\w+\])?: )"
         R"(|^[\w./\\-]+: In (function|member function|constructor) )");
     return matches(re, line);
 }
@@ -88,10 +91,10 @@ bool isPlainListItem(const QString &line)
     return matches(item, line) && !matches(codeLike, line);
 }
 
-// "Ingredients:", "Pros:": a heading line of a list in prose.
+// "Ingredients:", "Pros:", "Next meeting: Monday": a heading or a labelled note around a list in prose.
 bool isListHeading(const QString &line)
 {
-    static const QRegularExpression re = compiled(R"(^[A-Z][\w ]{0,40}:\s*$)");
+    static const QRegularExpression re = compiled(R"(^[A-Z][\w ]{0,40}:(\s+[^{};=<>$\\]*)?\s*$)");
     return matches(re, line);
 }
 
