@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>إجراءات المطالبة أو الرسالة المحددة</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>إيقاف الرد</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>تم قطع الرد عند حده الأقصى للحجم</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>নির্বাচিত প্রম্পট বা বার্তার কাজ</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>উত্তর থামান</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>উত্তরটি তার আকারের সীমায় কেটে দেওয়া হয়েছে</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>Aktionen des gewählten Prompts oder der Nachricht</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>Antwort stoppen</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>Die Antwort wurde an ihrer Größengrenze abgeschnitten</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>Actions of the selected prompt or message</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>Stop the reply</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>The reply was cut at its size limit</translation>
+    </message>
 </context>
 </TS>

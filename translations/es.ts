@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>Acciones del prompt o mensaje seleccionado</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>Detener la respuesta</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>La respuesta se cortó en su límite de tamaño</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>Actions du prompt ou du message sélectionné</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>Arrêter la réponse</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>La réponse a été coupée à sa taille maximale</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>चुने गए प्रॉम्प्ट या संदेश की क्रियाएँ</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>जवाब रोकें</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>जवाब अपनी आकार सीमा पर काट दिया गया</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>Azioni del prompt o del messaggio selezionato</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>Interrompi la risposta</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>La risposta è stata troncata al limite di dimensione</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>選択したプロンプトやメッセージの操作</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>応答を停止</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>応答はサイズ上限で打ち切られました</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>Tumindak prompt utawa pesen sing dipilih</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>Mandhegake wangsulan</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>Wangsulan dipotong ing wates ukurané</translation>
+    </message>
 </context>
 </TS>

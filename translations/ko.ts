@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>선택한 프롬프트나 메시지의 작업</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>응답 중지</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>응답이 크기 한도에서 잘렸습니다</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>Ações do prompt ou da mensagem selecionada</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>Parar a resposta</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>A resposta foi cortada no limite de tamanho</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>Действия с выбранным промптом или сообщением</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>Остановить ответ</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>Ответ обрезан на пределе размера</translation>
+    </message>
 </context>
 </TS>

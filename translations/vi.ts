@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>Thao tác với lời nhắc hoặc tin nhắn đã chọn</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>Dừng câu trả lời</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>Câu trả lời đã bị cắt ở giới hạn kích thước</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,15 @@
         <comment>shortcut_actions</comment>
         <translation>所选提示词或消息的操作</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>停止回复</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>回复已在大小上限处截断</translation>
+    </message>
 </context>
 </TS>

@@ -488,5 +488,15 @@
         <comment>shortcut_actions</comment>
         <translation>所選提示詞或訊息的操作</translation>
     </message>
+    <message>
+        <source>Stop the reply</source>
+        <comment>stop_reply</comment>
+        <translation>停止回覆</translation>
+    </message>
+    <message>
+        <source>The reply was cut at its size limit</source>
+        <comment>reply_cut_at_limit</comment>
+        <translation>回覆已在大小上限處截斷</translation>
+    </message>
 </context>
 </TS>

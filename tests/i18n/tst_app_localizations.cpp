@@ -134,6 +134,8 @@ const KeyAccessor kAccessors[] = {
     {"shortcut_new_line", &AppLocalizations::shortcut_new_line},
     {"shortcut_close", &AppLocalizations::shortcut_close},
     {"shortcut_actions", &AppLocalizations::shortcut_actions},
+    {"stop_reply", &AppLocalizations::stop_reply},
+    {"reply_cut_at_limit", &AppLocalizations::reply_cut_at_limit},
 };
 
 const char *const kPromptSource = "Prompt %1";

@@ -244,7 +244,8 @@ private Q_SLOTS:
         const Outcome outcome = awaitOutcome(plainRequest(stream));
         QCOMPARE(outcome.deliveries, 1);
         QVERIFY(!outcome.ok);
-        QCOMPARE(outcome.text, QStringLiteral("Failed to load response"));
+        // An HTML page without title or heading gives no message of its own.
+        QCOMPARE(outcome.text, QStringLiteral("Failed to load response (HTTP status %1)").arg(status));
         QVERIFY(m_log->chunks.isEmpty());
     }
 
@@ -401,7 +402,9 @@ private Q_SLOTS:
             response.header("Content-Length", "100000");
         if (stallMs > 0) {
             response.parts.append({QByteArray(), stallMs});
-            m_service->setConnectionTimeout(stallMs / 3); // shorter than the stall: it must not cut the reply
+            ServiceLimits limits;
+            limits.connectTimeoutMs = stallMs / 3; // shorter than the stall: it must not cut the reply
+            m_service->setLimits(limits);
         }
         m_server->enqueue(response);
 
@@ -431,6 +434,9 @@ private Q_SLOTS:
         ScriptedResponse response = ScriptedResponse::rawStream({});
         response.parts = ScriptedResponse::splitEvery(body, 64 * 1024);
         m_server->enqueue(response);
+        ServiceLimits limits;
+        limits.maxReplyBytes = 16 * 1024 * 1024; // above this reply: it must arrive whole
+        m_service->setLimits(limits);
         QVERIFY(awaitOutcome(plainRequest(true)).ok);
         QVERIFY(m_log->waitForEnd(20000));
         QVERIFY(m_log->closedOnce());
@@ -458,7 +464,9 @@ private Q_SLOTS:
             QSKIP("TLS is not available");
         // A peer that accepts but never completes the TLS handshake.
         m_server->setSilent(true);
-        m_service->setConnectionTimeout(150);
+        ServiceLimits limits;
+        limits.connectTimeoutMs = 150;
+        m_service->setLimits(limits);
         QElapsedTimer timer;
         timer.start();
         const Outcome outcome =
@@ -475,7 +483,9 @@ private Q_SLOTS:
         ScriptedResponse response = ScriptedResponse::json(200, wholeReply(QStringLiteral("slow")));
         response.headDelayMs = 500;
         m_server->enqueue(response);
-        m_service->setConnectionTimeout(100);
+        ServiceLimits limits;
+        limits.connectTimeoutMs = 100;
+        m_service->setLimits(limits);
         const Outcome outcome = awaitOutcome(plainRequest(false));
         QVERIFY2(outcome.ok, qPrintable(outcome.text));
         QCOMPARE(outcome.text, QStringLiteral("slow"));
@@ -635,7 +645,10 @@ private Q_SLOTS:
         QTest::newRow("refused key") << 401
                                      << QByteArray("{\"error\":{\"message\":\"Incorrect API key provided\",\"type\":\"invalid_request_error\"}}")
                                      << "Incorrect API key provided (HTTP status 401)";
-        QTest::newRow("HTML error page") << 502 << QByteArray("<h1>Bad gateway</h1>") << "<h1>Bad gateway</h1> (HTTP status 502)";
+        QTest::newRow("HTML error page: its heading, never the page") << 502 << QByteArray("<h1>Bad gateway</h1>")
+                                                                      << "Bad gateway (HTTP status 502)";
+        QTest::newRow("error member under status 200") << 200 << QByteArray("{\"error\":{\"message\":\"quota exceeded\"}}")
+                                                       << "quota exceeded (HTTP status 200)";
         QTest::newRow("no choices") << 200 << QByteArray("{\"choices\":[]}") << "The reply has no choices";
         QTest::newRow("empty part list") << 200 << QByteArray("{\"choices\":[{\"message\":{\"content\":[]}}]}")
                                          << "The reply's content has no parts";
@@ -658,7 +671,9 @@ private Q_SLOTS:
         ScriptedResponse response = ScriptedResponse::json(200, wholeReply(QStringLiteral("late")));
         response.parts.first().delayMs = 600; // the head comes at once, the body too late
         m_server->enqueue(response);
-        m_service->setWholeReplyTimeout(200);
+        ServiceLimits limits;
+        limits.sdkWholeReplyTimeoutMs = 200;
+        m_service->setLimits(limits);
         const Outcome outcome = awaitOutcome(m_service->getCompletionRawWithOpenAISDK(
             QStringLiteral("Hi"), QString(), 1.0, {}, m_server->baseUrl(), QStringLiteral("m"), false));
         QCOMPARE(outcome.deliveries, 1);

@@ -12,6 +12,8 @@ QString describe(const QVector<ReplyChunk> &chunks)
             parts << QStringLiteral("P:") + chunk.text;
         else if (chunk.isStop())
             parts << QStringLiteral("S");
+        else if (chunk.isTruncated())
+            parts << QStringLiteral("T:") + chunk.text;
         else
             parts << QStringLiteral("E:") + chunk.text;
     }
@@ -56,6 +58,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("expected");
+        const QByteArray done = "data: [DONE]\n\n";
 
         QTest::newRow("typical reply: role delta dropped, stop closes, [DONE] ignored")
             << "data: " + roleEvent + "\n\ndata: " + delta("\"H\"") + "\n\ndata: " + delta("\"i\"") + "\n\ndata: "
@@ -65,45 +68,51 @@ private Q_SLOTS:
             << "data: " + delta("\"a\"") + "\r\n\r\ndata: " + delta("\"b\"") + "\r\n\r\ndata: [DONE]\r\n\r\n"
             << "P:a|P:b|S";
         QTest::newRow("CR line ends") << "data: " + delta("\"a\"") + "\r\rdata: [DONE]\r\r" << "P:a|S";
-        QTest::newRow("data: without space") << "data:" + delta("\"x\"") + "\n\n" << "P:x|S";
+        QTest::newRow("data: without space") << "data:" + delta("\"x\"") + "\n\n" + done << "P:x|S";
         QTest::newRow("only one space after the colon is dropped")
-            << QByteArray("data:  {\"choices\":[{\"delta\":{\"content\":\"y\"}}]}\n\n") << "P:y|S";
+            << "data:  {\"choices\":[{\"delta\":{\"content\":\"y\"}}]}\n\n" + done << "P:y|S";
         QTest::newRow("comments and other fields are ignored")
-            << ": keep-alive\nid: 7\nretry: 100\nevent: message\ndata: " + delta("\"c\"") + "\n\n: bye\n\n"
+            << ": keep-alive\nid: 7\nretry: 100\nevent: message\ndata: " + delta("\"c\"") + "\n\n: bye\n\n" + done
             << "P:c|S";
         QTest::newRow("]} and data: inside the reply text survive")
-            << "data: " + delta("\"x = [{\\\"a\\\":1}]} data: y\"") + "\n\n" << "P:x = [{\"a\":1}]} data: y|S";
+            << "data: " + delta("\"x = [{\\\"a\\\":1}]} data: y\"") + "\n\n" + done << "P:x = [{\"a\":1}]} data: y|S";
         QTest::newRow("data lines of one event are joined by a line feed")
-            << QByteArray("data: {\"choices\":[{\"delta\":\ndata: {\"content\":\"m\"}}]}\n\n") << "P:m|S";
+            << "data: {\"choices\":[{\"delta\":\ndata: {\"content\":\"m\"}}]}\n\n" + done << "P:m|S";
         QTest::newRow("member order and extra members do not matter")
-            << QByteArray("data: {\"usage\":null,\"choices\":[{\"finish_reason\":null,\"delta\":{\"content\":\"u\"},\"logprobs\":null}],"
-                          "\"timings\":{\"n\":1},\"prompt_filter_results\":[]}"
-                          "\n\n")
+            << "data: {\"usage\":null,\"choices\":[{\"finish_reason\":null,\"delta\":{\"content\":\"u\"},\"logprobs\":null}],"
+               "\"timings\":{\"n\":1},\"prompt_filter_results\":[]}\n\n" + done
             << "P:u|S";
         QTest::newRow("usage event after the last piece")
-            << "data: " + delta("\"a\"") + "\n\ndata: {\"choices\":[],\"usage\":{\"total_tokens\":3}}\n\n" << "P:a|S";
+            << "data: " + delta("\"a\"") + "\n\ndata: {\"choices\":[],\"usage\":{\"total_tokens\":3}}\n\n" + done << "P:a|S";
         QTest::newRow("role repeated in every delta still publishes its text")
-            << QByteArray("data: {\"choices\":[{\"delta\":{\"role\":\"assistant\",\"content\":\"A\"}}]}\n\n"
-                          "data: {\"choices\":[{\"delta\":{\"role\":\"assistant\",\"content\":\"B\"}}]}\n\n")
+            << "data: {\"choices\":[{\"delta\":{\"role\":\"assistant\",\"content\":\"A\"}}]}\n\n"
+               "data: {\"choices\":[{\"delta\":{\"role\":\"assistant\",\"content\":\"B\"}}]}\n\n" + done
             << "P:A|P:B|S";
         QTest::newRow("a piece whose text is stop is only text")
-            << "data: " + delta("\"stop\"") + "\n\ndata: " + delta("\" now\"") + "\n\n" << "P:stop|P: now|S";
-        QTest::newRow("empty non-role delta is published empty") << "data: " + delta("\"\"") + "\n\n" << "P:|S";
+            << "data: " + delta("\"stop\"") + "\n\ndata: " + delta("\" now\"") + "\n\n" + done << "P:stop|P: now|S";
+        QTest::newRow("empty non-role delta is published empty") << "data: " + delta("\"\"") + "\n\n" + done << "P:|S";
         QTest::newRow("null content, empty choices and non-JSON events publish nothing")
             << "data: " + delta("null") + "\n\ndata: {\"choices\":[]}\n\ndata: not json\n\ndata: [1,2]\n\ndata: "
-                   + delta("\"z\"") + "\n\n"
+                   + delta("\"z\"") + "\n\n" + done
             << "P:z|S";
+        QTest::newRow("a repeated key reads as its last value")
+            << "data: {\"choices\":{\"x\":1},\"choices\":[{\"delta\":{\"content\":{\"a\":[1]},\"content\":\"r\"}}]}\n\n"
+                   + done
+            << "P:r|S";
         QTest::newRow("content of the closing event is kept")
             << QByteArray("data: {\"choices\":[{\"delta\":{\"content\":\"end\"},\"finish_reason\":\"stop\"}]}\n\n")
             << "P:end|S";
-        QTest::newRow("length finish reason does not close; the body end does")
+        QTest::newRow("any finish reason makes the reply complete; the body end closes it")
             << QByteArray("data: {\"choices\":[{\"delta\":{\"content\":\"cut\"},\"finish_reason\":\"length\"}]}\n\n")
             << "P:cut|S";
         QTest::newRow("nothing after [DONE] is decoded")
             << "data: [DONE]\n\ndata: " + delta("\"late\"") + "\n\n" << "S";
         QTest::newRow("a whole last event without its blank line counts")
-            << "data: " + delta("\"a\"") + "\n\ndata: " + delta("\"b\"") << "P:a|P:b|S";
+            << "data: " + delta("\"a\"") + "\n\ndata: " + stopEvent << "P:a|S";
         QTest::newRow("[DONE] without its line end") << "data: " + delta("\"a\"") + "\n\ndata: [DONE]" << "P:a|S";
+        QTest::newRow("a body that stops on whole events is not a complete reply")
+            << "data: " + delta("\"a\"") + "\n\ndata: " + delta("\"b\"") + "\n\n"
+            << "P:a|P:b|E:An error occurred: The connection closed before the reply was complete";
         QTest::newRow("a body cut inside an event is an error")
             << "data: " + delta("\"a\"") + "\n\ndata: {\"choices\":[{\"del" << "P:a|E:An error occurred: The reply ended in the middle of an event";
         QTest::newRow("a body without any event is an error")
@@ -114,11 +123,16 @@ private Q_SLOTS:
             << "P:a|E:An error occurred: Rate limit reached";
         QTest::newRow("error event type") << QByteArray("event: error\ndata: {\"message\":\"overloaded\"}\n\n")
                                           << "E:An error occurred: overloaded";
-        QTest::newRow("array content parts") << QByteArray(
-            "data: {\"choices\":[{\"delta\":{\"content\":[{\"type\":\"text\",\"text\":\"p\"}]}}]}\n\n")
+        QTest::newRow("error field line before [DONE]")
+            << "data: " + delta("\"a\"") + "\n\nerror: {\"error\":{\"message\":\"Context length exceeded\"}}\n\n" + done
+            << "P:a|E:An error occurred: Context length exceeded";
+        QTest::newRow("error field line with plain text") << "error: upstream timed out\n\n" + done
+                                                          << "E:An error occurred: upstream timed out";
+        QTest::newRow("array content parts") << "data: {\"choices\":[{\"delta\":{\"content\":[{\"type\":\"text\",\"text\":\"p\"}]}}]}\n\n"
+                                                    + done
                                              << "P:p|S";
-        QTest::newRow("byte order mark at the start") << "\xEF\xBB\xBF" "data: " + delta("\"b\"") + "\n\n" << "P:b|S";
-        QTest::newRow("non-ASCII text") << "data: " + delta("\"Grüße 😀 你好\"") + "\n\n"
+        QTest::newRow("byte order mark at the start") << "\xEF\xBB\xBF" "data: " + delta("\"b\"") + "\n\n" + done << "P:b|S";
+        QTest::newRow("non-ASCII text") << "data: " + delta("\"Grüße 😀 你好\"") + "\n\n" + done
                                         << QString::fromUtf8("P:Grüße 😀 你好|S");
         QTest::newRow("empty body") << QByteArray() << "E:An error occurred: The reply ended before any event arrived";
     }
@@ -160,6 +174,49 @@ private Q_SLOTS:
             decoder.feed(body.constData() + i, 1, out);
         decoder.finish(out);
         QCOMPARE(describe(out), whole);
+    }
+
+    // A reply past its bound, or a line or event past the event bound, is cut there: the text so far
+    // stays, a truncated mark ends the reply, and nothing after it is decoded or kept.
+    void boundsCutTheReply_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("maxReplyBytes");
+        QTest::addColumn<int>("maxEventBytes");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("reply text cut at a character boundary")
+            << "data: " + delta("\"abc\"") + "\n\ndata: " + delta("\"dé😀f\"") + "\n\ndata: [DONE]\n\n" << 7 << 1000
+            << QString::fromUtf8("P:abc|P:dé|T:The reply is longer than 7 bytes");
+        QTest::newRow("reply text exactly at the bound is whole")
+            << "data: " + delta("\"abc\"") + "\n\ndata: [DONE]\n\n" << 3 << 1000 << "P:abc|S";
+        QTest::newRow("an endless line") << "data: " + QByteArray(5000, 'x') << 1000 << 1024
+                                        << "T:A line of the reply is longer than 1 KiB";
+        QTest::newRow("an endless comment line") << ": " + QByteArray(5000, 'x') << 1000 << 1024
+                                                << "T:A line of the reply is longer than 1 KiB";
+        QTest::newRow("an event of many short lines")
+            << "data: " + delta("\"a\"") + "\n\n" + QByteArray("data: xxxxxxxxxx\n").repeated(200) << 1000 << 1024
+            << "P:a|T:An event of the reply is longer than 1 KiB";
+    }
+    void boundsCutTheReply()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, maxReplyBytes);
+        QFETCH(int, maxEventBytes);
+        QFETCH(QString, expected);
+        ServiceLimits limits;
+        limits.maxReplyBytes = maxReplyBytes;
+        limits.maxEventBytes = maxEventBytes;
+        // In small reads, as a server that streams without end delivers them.
+        SseDecoder decoder(0, limits);
+        QVector<ReplyChunk> out;
+        for (int i = 0; i < body.size(); i += 7)
+            decoder.feed(body.constData() + i, qMin(7, body.size() - i), out);
+        decoder.feed(QByteArray(": more\n\ndata: [DONE]\n\n").constData(), 21, out);
+        decoder.finish(out);
+        QCOMPARE(describe(out), expected);
+        QVERIFY(endsWithOneOutcome(out));
+        QVERIFY(decoder.replyBytes() <= maxReplyBytes);
     }
 
     void invalidUtf8IsATransportError_data()

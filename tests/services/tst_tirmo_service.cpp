@@ -275,9 +275,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("expected");
+        // A refusal gives the server's own message and the status, never a raw page.
         QTest::newRow("400 with a JSON body") << 400 << QByteArray("{\"error\":{\"message\":\"bad deployment\"}}")
-                                              << "{\"error\":{\"message\":\"bad deployment\"}}";
-        QTest::newRow("500 with HTML") << 500 << QByteArray("<html>down</html>") << "<html>down</html>";
+                                              << "bad deployment (HTTP status 400)";
+        QTest::newRow("500 with HTML") << 500 << QByteArray("<html><title>Service down</title>x</html>")
+                                       << "Service down (HTTP status 500)";
+        QTest::newRow("500 with HTML without a title")
+            << 500 << QByteArray("<html>down</html>") << "Failed to load response (HTTP status 500)";
+        QTest::newRow("200 holding an error") << 200 << QByteArray("{\"error\":\"deployment paused\"}")
+                                              << "deployment paused (HTTP status 200)";
         QTest::newRow("200 without choices") << 200 << QByteArray("{\"choices\":[]}") << "The reply has no choices";
         QTest::newRow("200 not JSON") << 200 << QByteArray("oops") << "The reply is not valid JSON";
     }

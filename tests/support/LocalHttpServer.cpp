@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <sys/socket.h>
+
 struct LocalHttpServer::Connection {
     QPointer<QTcpSocket> socket;
     // Context of the scheduled writes; deleted with the connection so none of them runs after it.
@@ -19,6 +21,7 @@ struct LocalHttpServer::Connection {
     bool closeAfter = false;  // close once the current response is complete
     ScriptedResponse response;
     int nextPart = 0;
+    qint64 endlessSent = 0;
 };
 
 namespace {
@@ -312,6 +315,9 @@ void LocalHttpServer::play(Connection *connection, const ScriptedResponse &respo
     connection->busy = true;
     connection->response = response;
     connection->nextPart = 0;
+    connection->endlessSent = 0;
+    if (response.stallBeforeHead)
+        return;
     QTimer::singleShot(response.headDelayMs, connection->context.get(), [this, connection] {
         const ScriptedResponse &r = connection->response;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + ' '
@@ -371,8 +377,23 @@ void LocalHttpServer::finishResponse(Connection *connection)
 {
     const ScriptedResponse &r = connection->response;
     QTcpSocket *socket = connection->socket;
+    if (!r.endlessPiece.isEmpty()) {
+        // Paced by a timer: the client runs on the same event loop and must get its turn.
+        auto *pump = new QTimer(connection->context.get());
+        connect(pump, &QTimer::timeout, pump, [this, connection] { pumpEndless(connection); });
+        pump->start(1);
+        return;
+    }
     if (r.stallForever)
         return;
+    if (r.resetAfterParts) {
+        // SO_LINGER with a zero timeout makes close() send RST instead of FIN.
+        socket->flush();
+        struct linger hard = {1, 0};
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+        dropConnection(connection);
+        return;
+    }
     if (r.closeAbruptly) {
         socket->disconnectFromHost();
         return;
@@ -387,6 +408,26 @@ void LocalHttpServer::finishResponse(Connection *connection)
     connection->busy = false;
     while (m_connections.contains(connection) && !connection->busy && parseRequest(connection)) {
     }
+}
+
+// Adds one batch per tick while little waits for the client: about 16 MB/s at most. Faster floods of
+// small chunks outrun Qt's own HTTP parsing, which then delivers nothing until it catches up.
+void LocalHttpServer::pumpEndless(Connection *connection)
+{
+    QTcpSocket *socket = connection->socket;
+    const ScriptedResponse &r = connection->response;
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    const QByteArray piece = r.framing == ScriptedResponse::Framing::Chunked
+        ? QByteArray::number(r.endlessPiece.size(), 16) + "\r\n" + r.endlessPiece + "\r\n"
+        : r.endlessPiece;
+    if (socket->bytesToWrite() >= 64 * 1024)
+        return;
+    QByteArray batch;
+    while (batch.size() < 16 * 1024 && connection->endlessSent + batch.size() < r.endlessMaxBytes)
+        batch += piece;
+    connection->endlessSent += batch.size();
+    socket->write(batch);
 }
 
 void LocalHttpServer::dropConnection(Connection *connection)

@@ -37,9 +37,12 @@ struct RecordedRequest {
  * The head goes out after @c headDelayMs; then each part after its own delay. An empty part is
  * only a pause. Framing: Content-Length (the parts' total), chunked (each part its own chunk), or
  * until close (no length; the connection closes after the last part). With @c closeAbruptly the
- * connection closes after the last part without finishing the body; with @c stallForever nothing
- * more is sent after the parts and the connection stays open (until the server goes away or
- * closeAllConnections()).
+ * connection closes after the last part without finishing the body; with @c resetAfterParts it is
+ * reset (TCP RST) instead; with @c stallForever nothing more is sent after the parts and the
+ * connection stays open (until the server goes away or closeAllConnections()); with
+ * @c stallBeforeHead nothing at all is sent. With @c endlessPiece set, that piece is sent again and
+ * again after the parts, as fast as the client reads, until the client goes or @c endlessMaxBytes
+ * have been sent (a bound, so a test can never run away).
  */
 struct ScriptedResponse {
     enum class Framing { ContentLength, Chunked, UntilClose };
@@ -55,7 +58,11 @@ struct ScriptedResponse {
     QList<Part> parts;
     int headDelayMs = 0;
     bool closeAbruptly = false;
+    bool resetAfterParts = false;
     bool stallForever = false;
+    bool stallBeforeHead = false;
+    QByteArray endlessPiece;
+    qint64 endlessMaxBytes = qint64(4) * 1024 * 1024 * 1024;
 
     /** @brief Adds a header line. */
     ScriptedResponse &header(const QByteArray &name, const QByteArray &value);
@@ -116,6 +123,8 @@ public:
     int requestCount() const { return m_requests.size(); }
     /** @brief Number of TCP connections accepted so far. */
     int connectionCount() const { return m_connectionCount; }
+    /** @brief Number of TCP connections open now (the client has not closed them). */
+    int openConnectionCount() const { return m_connections.size(); }
     /** @brief Runs the event loop until @p count requests have arrived; false on timeout. */
     bool waitForRequests(int count, int timeoutMs = 5000);
     /** @brief Closes every open connection at once. */
@@ -132,6 +141,7 @@ private:
     void play(Connection *connection, const ScriptedResponse &response);
     void playNext(Connection *connection);
     void finishResponse(Connection *connection);
+    void pumpEndless(Connection *connection);
     void dropConnection(Connection *connection);
 
     QTcpServer *m_server;

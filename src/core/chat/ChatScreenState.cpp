@@ -301,8 +301,11 @@ void ChatScreenState::bindPendingReply(PendingReply *reply)
         return;
     }
     m_exchange->requestId = reply->requestId();
-    connect(reply, &PendingReply::finished, this,
-            [this, serial](const QString &text) { onRequestFinished(serial, text); });
+    connect(reply, &PendingReply::finished, this, [this, serial, reply](const QString &text) {
+        onRequestFinished(serial, text);
+        if (reply->isTruncated())
+            showToast(AppLocalizations::current().reply_cut_at_limit());
+    });
     connect(reply, &PendingReply::failed, this,
             [this, serial](const QString &message) { onRequestFailed(serial, message); });
 }
@@ -364,6 +367,31 @@ void ChatScreenState::onRequestFailed(quint64 serial, const QString &message)
     showFailure(message, retryAction);
 }
 
+bool ChatScreenState::stop()
+{
+    if (!m_exchange)
+        return false;
+    if (m_exchange->requestId != 0)
+        m_chatService->cancel(m_exchange->requestId);
+    keepWhatArrived(*m_exchange);
+    return true;
+}
+
+void ChatScreenState::keepWhatArrived(Exchange exchange)
+{
+    const ChatMessagePtr reply = exchange.replyMessage;
+    const bool hasText = reply && exchange.replyAttached && !exchange.placeholderPending && !reply->content.isEmpty();
+    if (!hasText) {
+        if (reply)
+            m_messages->remove(reply);
+        exchange.replyMessage.reset();
+    }
+    // A translation without text adds nothing; a sent message stays stored even without a reply.
+    if (exchange.kind == Exchange::Kind::Send || hasText)
+        storeExchange(exchange);
+    endReply();
+}
+
 void ChatScreenState::retry(int retryId)
 {
     const auto action = m_retryActions.take(retryId);
@@ -415,6 +443,12 @@ void ChatScreenState::_processData(const ReplyChunk &chunk)
     case ReplyChunk::Kind::Stop:
         storeExchange(exchange);
         endReply();
+        return;
+    case ReplyChunk::Kind::Truncated:
+        // Cut at a size bound: what arrived is kept like a stopped reply, and the user is told.
+        LogUtils::info(logTag, QStringLiteral("reply cut: ") + chunk.text);
+        keepWhatArrived(exchange);
+        showToast(AppLocalizations::current().reply_cut_at_limit());
         return;
     case ReplyChunk::Kind::Error:
         // Shown in place of the reply; an error ends the reply and nothing of it is stored.

@@ -96,6 +96,13 @@ public:
      *        cursor goes, one past the previous selection's end (the UI collapses its selection there).
      */
     Q_INVOKABLE int appendLineBreak(int selectionEnd);
+    /**
+     * @brief The stop control (and Esc): ends the pending reply, translation or rephrasing at once.
+     *        The request is cancelled in the service; the text received so far stays and is stored
+     *        as the reply (without text: the placeholder goes, the user's message is stored alone).
+     *        False when nothing is pending.
+     */
+    Q_INVOKABLE bool stop();
     /** @brief The Retry button of the failure notice @p retryId. */
     Q_INVOKABLE void retry(int retryId);
     /** @brief The context of a request: the channel's latest 100 messages, or none without continue-conversation. */
@@ -238,6 +245,8 @@ private:
     void storeExchange(const Exchange &exchange);
     void endReply();
     void onScrollTimer();
+    /** @brief Ends @p exchange keeping what arrived: the reply text so far, or the user's message alone. */
+    void keepWhatArrived(Exchange exchange);
     void cutSpeech(const QString &piece);
     void queueSegment(const QString &segment);
     void speakNext();

@@ -114,6 +114,8 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("shortcut_new_line"), QStringLiteral("New line in the message")},
         {QStringLiteral("shortcut_close"), QStringLiteral("Close the dialog, sheet or page; stop a pending reply")},
         {QStringLiteral("shortcut_actions"), QStringLiteral("Actions of the selected prompt or message")},
+        {QStringLiteral("stop_reply"), QStringLiteral("Stop the reply")},
+        {QStringLiteral("reply_cut_at_limit"), QStringLiteral("The reply was cut at its size limit")},
     };
     return texts;
 }

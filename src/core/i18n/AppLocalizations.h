@@ -157,6 +157,8 @@ public:
     QString shortcut_new_line() const { return text(QStringLiteral("shortcut_new_line")); }
     QString shortcut_close() const { return text(QStringLiteral("shortcut_close")); }
     QString shortcut_actions() const { return text(QStringLiteral("shortcut_actions")); }
+    QString stop_reply() const { return text(QStringLiteral("stop_reply")); }
+    QString reply_cut_at_limit() const { return text(QStringLiteral("reply_cut_at_limit")); }
 
     /** @brief The English text of @p key (the source text of the translation files). */
     static QString englishText(const QString &key);

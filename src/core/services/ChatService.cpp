@@ -9,6 +9,7 @@
 #include "services/HttpExchange.h"
 #include "services/OpenAiClient.h"
 #include "services/ProxyRule.h"
+#include "services/RefusalText.h"
 #include "services/ReplyStream.h"
 #include "services/StreamReader.h"
 #include "services/TIRMOService.h"
@@ -16,6 +17,7 @@
 #include "store/PreferencesStore.h"
 #include "store/Settings.h"
 
+#include <QChildEvent>
 #include <QNetworkRequest>
 #include <QUrl>
 
@@ -31,6 +33,23 @@ PendingReply *failedReply(QObject *parent, const QString &message)
     reply->reject(message);
     return reply;
 }
+
+// The body of a refused request is only read for its message.
+constexpr qint64 maxRefusalBodyBytes = 64 * 1024;
+
+/** Parent of the objects working for one request; deletes itself when the last of them is gone. */
+class RequestScope : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    void childEvent(QChildEvent *event) override
+    {
+        if (event->removed() && children().isEmpty())
+            deleteLater();
+    }
+};
 
 QString flagsLine(const QString &name, bool useTIRMO, bool useOpenaiSDK)
 {
@@ -50,8 +69,59 @@ ChatService::~ChatService() = default;
 
 void ChatService::publish(const ReplyChunk &chunk)
 {
+    if (chunk.requestId != 0 && m_cancelled.contains(chunk.requestId))
+        return; // cancelled: nothing more is published for it
     if (m_replyStream)
         m_replyStream->publish(chunk);
+}
+
+void ChatService::track(PendingReply *reply)
+{
+    const quint64 id = reply->requestId();
+    m_replies.insert(id, reply);
+    connect(reply, &QObject::destroyed, this, [this, id] { m_replies.remove(id); });
+}
+
+QObject *ChatService::openScope(PendingReply *reply)
+{
+    const quint64 id = reply->requestId();
+    track(reply);
+    QObject *scope = m_scopes.value(id);
+    if (scope)
+        return scope;
+    scope = new RequestScope(this);
+    m_scopes.insert(id, scope);
+    connect(scope, &QObject::destroyed, this, [this, id] {
+        if (!m_scopes.value(id))
+            m_scopes.remove(id);
+        m_cancelled.remove(id);
+    });
+    return scope;
+}
+
+bool ChatService::isActive(quint64 requestId) const
+{
+    const QPointer<PendingReply> reply = m_replies.value(requestId);
+    return m_scopes.value(requestId) || (reply && !reply->isSettled());
+}
+
+bool ChatService::cancel(quint64 requestId)
+{
+    const bool active = isActive(requestId);
+    if (const QPointer<PendingReply> reply = m_replies.take(requestId))
+        reply->cancel();
+    if (const QPointer<QObject> scope = m_scopes.take(requestId)) {
+        m_cancelled.insert(requestId);
+        // Quiet at once; the objects themselves go from the event loop, since the caller may be
+        // inside one of their signals.
+        const QList<HttpExchange *> exchanges = scope->findChildren<HttpExchange *>();
+        for (HttpExchange *exchange : exchanges)
+            exchange->cancel();
+        scope->deleteLater();
+    }
+    if (active)
+        LogUtils::info(logTag, QStringLiteral("request %1 cancelled").arg(requestId));
+    return active;
 }
 
 QString ChatService::chatCompletionsEndpoint(const QString &baseUrl)
@@ -127,8 +197,12 @@ PendingReply *ChatService::getCompletionRaw(const QString &userText, const QStri
         PreferencesStore *store = m_store ? m_store : (PreferencesStore::hasInstance() ? &PreferencesStore::instance() : nullptr);
         if (!store)
             return failedReply(this, QStringLiteral("No preferences store for the TIRMO service"));
-        auto *tirmo = new TIRMOService(*store, m_serviceKeyFile, m_clock, this);
-        return tirmo->getCompletionRawByTIRMO(CompletionJson::tirmoRequestBody(model, messages));
+        auto *tirmo = new TIRMOService(*store, m_serviceKeyFile, m_clock);
+        tirmo->setLimits(m_limits);
+        PendingReply *reply = tirmo->getCompletionRawByTIRMO(CompletionJson::tirmoRequestBody(model, messages));
+        reply->setParent(this);
+        tirmo->setParent(openScope(reply));
+        return reply;
     }
 
     if (!apiKeySet)
@@ -157,38 +231,47 @@ PendingReply *ChatService::getCompletionRaw(const QString &userText, const QStri
         request.setRawHeader("Authorization", "Bearer " + apiKey.toUtf8());
 
     auto *reply = new PendingReply(this);
-    auto *exchange = new HttpExchange(this);
+    auto *exchange = new HttpExchange(openScope(reply));
     HttpExchange::Limits limits;
-    limits.connectTimeoutMs = m_connectTimeoutMs;
+    limits.connectTimeoutMs = m_limits.connectTimeoutMs;
+    const ServiceLimits serviceLimits = m_limits;
+
+    // A refused request fails with the server's own message and the status.
+    auto refuse = [exchange, reply](int status) {
+        exchange->readRestOfBody(maxRefusalBodyBytes, [reply, status](const QByteArray &body) {
+            reply->reject(RefusalText::forStatus(status, body));
+        });
+    };
 
     if (stream) {
-        connect(exchange, &HttpExchange::headReceived, this, [this, exchange, reply] {
+        limits.idleTimeoutMs = m_limits.streamIdleTimeoutMs;
+        connect(exchange, &HttpExchange::headReceived, this, [this, exchange, reply, refuse] {
             exchange->disconnect(this);
             if (exchange->status() != 200) {
-                exchange->cancel(); // the body is not read
-                reply->reject(QStringLiteral("Failed to load response"));
+                refuse(exchange->status());
                 return;
             }
             handleStream(exchange, reply);
         });
         connect(exchange, &HttpExchange::failed, this, [reply](const QString &message) { reply->reject(message); });
         connect(exchange, &HttpExchange::completed, this, [reply] {
-            reply->reject(QStringLiteral("Failed to load response")); // ended without a status
+            reply->reject(RefusalText::noMessageText()); // ended without a status
         });
     } else {
+        limits.totalTimeoutMs = m_limits.wholeReplyTimeoutMs;
+        limits.maxBodyBytes = m_limits.maxBodyBytes;
         auto received = std::make_shared<QByteArray>();
-        connect(exchange, &HttpExchange::headReceived, this, [this, exchange, reply] {
+        connect(exchange, &HttpExchange::headReceived, this, [this, exchange, refuse] {
             if (exchange->status() != 200) {
                 exchange->disconnect(this);
-                exchange->cancel();
-                reply->reject(QStringLiteral("Failed to load response"));
+                refuse(exchange->status());
             }
         });
         connect(exchange, &HttpExchange::bodyAvailable, this, [exchange, received] { *received += exchange->readAvailable(); });
-        connect(exchange, &HttpExchange::completed, this, [exchange, received, reply] {
+        connect(exchange, &HttpExchange::completed, this, [exchange, received, reply, serviceLimits] {
             *received += exchange->readAvailable();
             if (exchange->status() != 200) {
-                reply->reject(QStringLiteral("Failed to load response"));
+                reply->reject(RefusalText::forStatus(exchange->status(), *received));
                 return;
             }
             // UTF-8 whatever charset the response declares.
@@ -196,10 +279,12 @@ PendingReply *ChatService::getCompletionRaw(const QString &userText, const QStri
             QString problem;
             if (!CompletionJson::decodeUtf8(*received, &text))
                 reply->reject(QStringLiteral("The reply is not valid UTF-8"));
+            else if (CompletionJson::hasErrorMember(*received))
+                reply->reject(RefusalText::forStatus(200, *received)); // a refusal dressed as a success
             else if (!CompletionJson::replyContent(*received, &text, &problem))
                 reply->reject(problem);
             else
-                reply->resolve(text);
+                reply->resolveBounded(text, serviceLimits.maxReplyBytes);
         });
         connect(exchange, &HttpExchange::failed, this, [reply](const QString &message) { reply->reject(message); });
     }
@@ -211,10 +296,12 @@ void ChatService::handleStream(HttpExchange *response, PendingReply *result)
 {
     const quint64 requestId = result->requestId();
     QPointer<ChatService> self(this);
-    auto *reader = new StreamReader(response, requestId, [self](const ReplyChunk &chunk) {
+    // The reader works for the same request as the response: it joins the response's scope.
+    QObject *scope = response->parent() ? response->parent() : openScope(result);
+    auto *reader = new StreamReader(response, requestId, m_limits, [self](const ReplyChunk &chunk) {
         if (self)
             self->publish(chunk);
-    }, this);
+    }, scope);
     // The caller learns that the reply streams before its first chunk arrives.
     result->resolve(QString());
     QPointer<StreamReader> guard(reader);
@@ -235,9 +322,9 @@ PendingReply *ChatService::getCompletionRawWithOpenAISDK(const QString &userText
     OpenAiClient::Config config;
     config.apiKey = apiKey;
     config.baseUrl = baseUrl;
-    config.wholeReplyTimeoutMs = m_wholeReplyTimeoutMs;
-    auto *client = new OpenAiClient(config, this);
+    config.limits = m_limits;
     auto *reply = new PendingReply(this);
+    auto *client = new OpenAiClient(config, openScope(reply));
 
     if (stream) {
         QPointer<ChatService> self(this);
@@ -249,7 +336,9 @@ PendingReply *ChatService::getCompletionRawWithOpenAISDK(const QString &userText
         reply->resolve(QString());
         client->createChatCompletionStream(model, messages, temperature, reply->requestId());
     } else {
-        connect(client, &OpenAiClient::completed, reply, &PendingReply::resolve);
+        const qint64 maxReplyBytes = m_limits.maxReplyBytes;
+        connect(client, &OpenAiClient::completed, reply,
+                [reply, maxReplyBytes](const QString &text) { reply->resolveBounded(text, maxReplyBytes); });
         connect(client, &OpenAiClient::failed, reply, &PendingReply::reject);
         client->createChatCompletion(model, messages, temperature);
     }

@@ -2,9 +2,12 @@
 
 #include "models/ChatMessage.h"
 #include "services/PendingReply.h"
+#include "services/ServiceLimits.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -23,9 +26,10 @@ struct ReplyChunk;
  * whole reply through a PendingReply, or "" and publishes the reply on the reply stream when
  * streaming. The reply stream belongs to the caller; the service only publishes on it.
  *
- * Every streamed reply is closed on the stream by exactly one stop marker or one error chunk, and
- * its chunks carry the requestId of the PendingReply the request returned. Failures of a request
- * are reported through PendingReply::failed on every back end.
+ * Every streamed reply is closed on the stream by exactly one stop marker, error chunk or truncated
+ * mark, and its chunks carry the requestId of the PendingReply the request returned. Failures of a
+ * request are reported through PendingReply::failed on every back end. Every request ends within
+ * the time limits of ServiceLimits and holds no more than its bounds; cancel() ends one at once.
  */
 class ChatService : public QObject
 {
@@ -58,6 +62,15 @@ public:
      */
     void handleStream(HttpExchange *response, PendingReply *result);
 
+    /**
+     * @brief Ends the request @p requestId at once, on every back end: all its network activity
+     *        (a TIRMO token request included) is aborted, nothing more is published for it and its
+     *        PendingReply delivers nothing more. False when no such request is in progress.
+     */
+    virtual bool cancel(quint64 requestId);
+    /** @brief Whether the request still has work in progress (network, or chunks to publish). */
+    bool isActive(quint64 requestId) const;
+
     /** @brief The chat-completions address of the server that @p baseUrl names (EndpointUrl). */
     static QString chatCompletionsEndpoint(const QString &baseUrl);
 
@@ -69,10 +82,9 @@ public:
     void setServiceKeyFile(const QString &path) { m_serviceKeyFile = path; }
     /** @brief The clock the TIRMO token cache ages by; the system clock when empty. */
     void setClock(Clock clock) { m_clock = std::move(clock); }
-    /** @brief Limit on setting up a plain HTTP connection (default 60 s); never limits the reply. */
-    void setConnectionTimeout(int ms) { m_connectTimeoutMs = ms; }
-    /** @brief Limit on a whole non-streamed reply of the SDK wire form (default 30 s). */
-    void setWholeReplyTimeout(int ms) { m_wholeReplyTimeoutMs = ms; }
+    /** @brief The time limits and size bounds of the requests made from now on. */
+    void setLimits(const ServiceLimits &limits) { m_limits = limits; }
+    const ServiceLimits &limits() const { return m_limits; }
 
     QString apiKey;            ///< set at the start of every request
     bool apiKeySet = false;    ///< whether apiKey has been set at all
@@ -83,11 +95,16 @@ private:
     PendingReply *dispatch(const QString &name, const QString &userText, const QString &systemText,
                            const ChatMessageList &history, const Settings &settings);
     void publish(const ReplyChunk &chunk);
+    /** @brief The parent of every object working for @p reply's request; goes when they are gone. */
+    QObject *openScope(PendingReply *reply);
+    void track(PendingReply *reply);
 
     QPointer<ReplyStream> m_replyStream;
     PreferencesStore *m_store = nullptr;
     QString m_serviceKeyFile;
     Clock m_clock;
-    int m_connectTimeoutMs = 60000;
-    int m_wholeReplyTimeoutMs = 30000;
+    ServiceLimits m_limits;
+    QHash<quint64, QPointer<QObject>> m_scopes;       ///< requests with network work in progress
+    QHash<quint64, QPointer<PendingReply>> m_replies; ///< requests not settled yet
+    QSet<quint64> m_cancelled;                        ///< cancelled requests whose objects are still going
 };

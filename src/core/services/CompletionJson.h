@@ -9,6 +9,10 @@
 /**
  * @brief The JSON of chat-completions requests and replies: message lists, the request bodies of
  *        the three back ends (fixed member order, real-number temperature) and reading replies.
+ *
+ * Everything read from the network goes through simdjson, not QJsonDocument: Qt 5.15's parser
+ * leaks the replaced value when an object repeats a key whose earlier value is an object or an
+ * array, and network input could repeat that on every event. A repeated key reads as its last value.
  */
 namespace CompletionJson {
 
@@ -39,6 +43,7 @@ QByteArray sdkRequestBody(const QString &model, double temperature, const QVecto
 struct StreamEvent {
     bool hasText = false;          ///< a reply piece is to be published
     QString text;
+    bool finished = false;         ///< "finish_reason" holds a reason (any text): the server ends the reply
     bool finishedWithStop = false; ///< "finish_reason" is "stop"
     bool isError = false;          ///< the event reports a failure ("error" member)
     QString errorMessage;
@@ -50,11 +55,26 @@ struct StreamEvent {
  */
 StreamEvent parseStreamEvent(const QByteArray &json);
 
+/** @brief Whether @p json is one well-formed JSON object. */
+bool isJsonObject(const QByteArray &json);
+
 /**
- * @brief The failure text of an error body: "error"."message" (or the "error" value as JSON when it
- *        has no message) of a JSON body, else the body itself as text (shortened when long).
+ * @brief The server's message in a JSON error body: "error"."message", else "message", else
+ *        "detail", else "error" when it is a text (an "error" object without a message: that object
+ *        as compact JSON). Empty when the body is no JSON object or holds none of these.
  */
-QString errorMessageFromBody(const QByteArray &body);
+QString jsonErrorMessage(const QByteArray &body);
+/** @brief A JSON object with an "error" member that is not null: a refusal even under status 200. */
+bool hasErrorMember(const QByteArray &json);
+
+/** @brief What a token response holds. */
+struct TokenResponse {
+    QString accessToken;       ///< empty when absent or not a text
+    bool hasExpiresIn = false; ///< "expires_in" is a number
+    double expiresIn = 0;      ///< seconds
+};
+/** @brief Reads "access_token" and "expires_in" of a token response. */
+TokenResponse parseTokenResponse(const QByteArray &json);
 
 /** @brief Strict UTF-8 decoding; false when @p bytes are not well-formed UTF-8. */
 bool decodeUtf8(const QByteArray &bytes, QString *text);

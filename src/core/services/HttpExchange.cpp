@@ -1,5 +1,7 @@
 #include "services/HttpExchange.h"
 
+#include "services/ServiceLimits.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -7,9 +9,7 @@
 namespace {
 QString durationText(int ms)
 {
-    if (ms % 1000 == 0)
-        return QStringLiteral("%1 s").arg(ms / 1000);
-    return QStringLiteral("%1 ms").arg(ms);
+    return ServiceLimits::durationText(ms);
 }
 
 // Errors QNetworkReply derives from the HTTP status alone: the exchange itself went fine.
@@ -38,6 +38,36 @@ QString HttpExchange::connectTimeoutMessage(const QString &host, int port, int t
 {
     return QStringLiteral("Connection to %1:%2 was not set up within %3")
         .arg(host, QString::number(port), durationText(timeoutMs));
+}
+
+QString HttpExchange::idleTimeoutMessage(int timeoutMs)
+{
+    return QStringLiteral("No data arrived for %1").arg(durationText(timeoutMs));
+}
+
+QString HttpExchange::totalTimeoutMessage(int timeoutMs)
+{
+    return QStringLiteral("No complete reply within %1").arg(durationText(timeoutMs));
+}
+
+QString HttpExchange::bodyTooLargeMessage(qint64 maxBytes)
+{
+    return QStringLiteral("The reply is larger than %1").arg(ServiceLimits::sizeText(maxBytes));
+}
+
+void HttpExchange::stopAtLimit(const QString &message)
+{
+    if (m_done || !m_limitMessage.isEmpty())
+        return;
+    m_limitMessage = message;
+    if (m_reply)
+        m_reply->abort(); // finished() follows at once and reports the message
+}
+
+void HttpExchange::restartIdleTimer()
+{
+    if (m_idleTimer && !m_done)
+        m_idleTimer->start(m_limits.idleTimeoutMs);
 }
 
 void HttpExchange::post(const QNetworkRequest &request, const QByteArray &body, const Limits &limits,
@@ -78,21 +108,27 @@ void HttpExchange::start(const QNetworkRequest &request, const QByteArray *body,
         const QString host = url.host();
         const int port = url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
         connect(m_connectTimer, &QTimer::timeout, this, [this, host, port] {
-            m_timeoutMessage = connectTimeoutMessage(host, port, m_limits.connectTimeoutMs);
-            if (m_reply)
-                m_reply->abort();
+            stopAtLimit(connectTimeoutMessage(host, port, m_limits.connectTimeoutMs));
         });
         m_connectTimer->start(limits.connectTimeoutMs);
     }
     if (limits.totalTimeoutMs > 0) {
         m_totalTimer = new QTimer(this);
         m_totalTimer->setSingleShot(true);
-        connect(m_totalTimer, &QTimer::timeout, this, [this] {
-            m_timeoutMessage = QStringLiteral("No complete reply within %1").arg(durationText(m_limits.totalTimeoutMs));
-            if (m_reply)
-                m_reply->abort();
-        });
+        connect(m_totalTimer, &QTimer::timeout, this,
+                [this] {
+                    stopAtLimit(m_limits.totalTimeoutText.isEmpty() ? totalTimeoutMessage(m_limits.totalTimeoutMs)
+                                                                    : m_limits.totalTimeoutText);
+                });
         m_totalTimer->start(limits.totalTimeoutMs);
+    }
+    if (limits.idleTimeoutMs > 0) {
+        // Armed once the connection is set up (the set-up has its own limit).
+        m_idleTimer = new QTimer(this);
+        m_idleTimer->setSingleShot(true);
+        connect(m_idleTimer, &QTimer::timeout, this, [this] { stopAtLimit(idleTimeoutMessage(m_limits.idleTimeoutMs)); });
+        if (limits.connectTimeoutMs <= 0)
+            restartIdleTimer();
     }
 }
 
@@ -132,6 +168,7 @@ void HttpExchange::connectionReady()
 {
     if (m_connectTimer)
         m_connectTimer->stop();
+    restartIdleTimer();
 }
 
 void HttpExchange::onMetaData()
@@ -148,8 +185,13 @@ void HttpExchange::onMetaData()
 void HttpExchange::onReadyRead()
 {
     onMetaData();
-    if (!m_done && m_reply)
-        Q_EMIT bodyAvailable();
+    if (m_done || !m_reply)
+        return;
+    if (m_limits.maxBodyBytes > 0 && m_bytesRead + m_reply->bytesAvailable() > m_limits.maxBodyBytes) {
+        stopAtLimit(bodyTooLargeMessage(m_limits.maxBodyBytes));
+        return;
+    }
+    Q_EMIT bodyAvailable();
 }
 
 void HttpExchange::onFinished()
@@ -160,19 +202,24 @@ void HttpExchange::onFinished()
         m_connectTimer->stop();
     if (m_totalTimer)
         m_totalTimer->stop();
-    if (m_timeoutMessage.isEmpty())
+    if (m_idleTimer)
+        m_idleTimer->stop();
+    if (m_limitMessage.isEmpty())
         onMetaData();
     if (m_done)
         return;
+    if (m_limitMessage.isEmpty() && m_limits.maxBodyBytes > 0
+        && m_bytesRead + m_reply->bytesAvailable() > m_limits.maxBodyBytes)
+        m_limitMessage = bodyTooLargeMessage(m_limits.maxBodyBytes);
     // Body bytes that arrived together with the end are handed over before the outcome.
-    if (m_timeoutMessage.isEmpty() && m_reply->bytesAvailable() > 0)
+    if (m_limitMessage.isEmpty() && m_reply->bytesAvailable() > 0)
         Q_EMIT bodyAvailable();
     if (m_done)
         return;
     m_done = true;
     const QNetworkReply::NetworkError error = m_reply->error();
-    if (!m_timeoutMessage.isEmpty())
-        Q_EMIT failed(m_timeoutMessage);
+    if (!m_limitMessage.isEmpty())
+        Q_EMIT failed(m_limitMessage);
     else if ((error == QNetworkReply::NoError || (m_headSeen && isStatusError(error))) && !bodyCutShort())
         Q_EMIT completed();
     else if (error == QNetworkReply::NoError || isStatusError(error))
@@ -195,12 +242,46 @@ void HttpExchange::cancel()
     release();
 }
 
+void HttpExchange::readRestOfBody(qint64 maxBytes, std::function<void(const QByteArray &body)> done)
+{
+    struct State {
+        QByteArray body;
+        bool delivered = false;
+    };
+    auto state = std::make_shared<State>();
+    auto deliver = [state, done] {
+        if (state->delivered)
+            return;
+        state->delivered = true;
+        done(state->body);
+    };
+    auto take = [this, state, maxBytes, deliver] {
+        if (state->delivered)
+            return;
+        state->body += readAvailable();
+        if (state->body.size() >= maxBytes) {
+            state->body.truncate(int(maxBytes));
+            cancel();
+            deliver();
+        }
+    };
+    connect(this, &HttpExchange::bodyAvailable, this, take);
+    connect(this, &HttpExchange::completed, this, [take, deliver] {
+        take();
+        deliver();
+    });
+    connect(this, &HttpExchange::failed, this, [deliver](const QString &) { deliver(); });
+    take(); // what has arrived already
+}
+
 void HttpExchange::release()
 {
     if (m_connectTimer)
         m_connectTimer->stop();
     if (m_totalTimer)
         m_totalTimer->stop();
+    if (m_idleTimer)
+        m_idleTimer->stop();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->deleteLater();

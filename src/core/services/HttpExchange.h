@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -17,9 +18,11 @@ class QTimer;
  *
  * The connection-setup limit covers connecting, the proxy and TLS handshakes and handing over the
  * request; it ends as soon as the request body has been written or anything of the response has
- * arrived, so it never limits the wait for the reply (QNetworkReply has no connect-only timeout,
- * and its transfer timeout also counts the wait for the first byte). The whole-exchange limit, when
- * set, covers everything up to the end of the body.
+ * arrived (QNetworkReply has no connect-only timeout, and its transfer timeout also counts the wait
+ * for the first byte). From then on the idle limit, when set, ends an exchange during which no byte
+ * arrives for that long (before the head included). The whole-exchange limit, when set, covers
+ * everything up to the end of the body, and the body bound ends an exchange whose body grows past
+ * it. Each limit fails the exchange with a message that names it.
  *
  * Signals: headReceived() once the status is known, bodyAvailable() as body bytes arrive, then
  * exactly one of completed() (the body ended; HTTP error statuses included) or failed(message).
@@ -33,6 +36,9 @@ public:
     struct Limits {
         int connectTimeoutMs = 0; ///< 0: no limit on the connection set-up
         int totalTimeoutMs = 0;   ///< 0: no limit on the whole exchange
+        int idleTimeoutMs = 0;    ///< 0: no limit on a silence after the connection set-up
+        qint64 maxBodyBytes = 0;  ///< 0: no bound on the body's size
+        QString totalTimeoutText; ///< what the whole-exchange limit reports; empty: totalTimeoutMessage()
     };
 
     explicit HttpExchange(QObject *parent = nullptr);
@@ -60,9 +66,21 @@ public:
     QByteArray readAvailable();
     /** @brief Aborts the exchange quietly: no further signals; the response is closed once. */
     void cancel();
+    /**
+     * @brief Collects the rest of the body, at most @p maxBytes (the exchange is then ended), and
+     *        calls @p done once with it, also when the exchange fails. For the short body of a
+     *        refused request; the caller has disconnected its own handlers.
+     */
+    void readRestOfBody(qint64 maxBytes, std::function<void(const QByteArray &body)> done);
 
     /** @brief Message used when the connection is not set up in time. */
     static QString connectTimeoutMessage(const QString &host, int port, int timeoutMs);
+    /** @brief Message used when no byte arrived within the idle limit. */
+    static QString idleTimeoutMessage(int timeoutMs);
+    /** @brief Message used when the whole reply did not arrive within the total limit. */
+    static QString totalTimeoutMessage(int timeoutMs);
+    /** @brief Message used when the body grew past its bound. */
+    static QString bodyTooLargeMessage(qint64 maxBytes);
 
 Q_SIGNALS:
     void headReceived();
@@ -77,8 +95,8 @@ private:
     void onReadyRead();
     void onFinished();
     void connectionReady();
-    void onConnectTimeout();
-    void onTotalTimeout();
+    void stopAtLimit(const QString &message);
+    void restartIdleTimer();
     void release();
     bool bodyCutShort() const;
 
@@ -86,7 +104,8 @@ private:
     QPointer<QNetworkReply> m_reply;
     QTimer *m_connectTimer = nullptr;
     QTimer *m_totalTimer = nullptr;
-    QString m_timeoutMessage;
+    QTimer *m_idleTimer = nullptr;
+    QString m_limitMessage; ///< set when a limit ended the exchange
     Limits m_limits;
     qint64 m_bytesRead = 0;
     bool m_headSeen = false;

@@ -4,6 +4,7 @@
 #include "models/Constants.h"
 #include "services/EndpointUrl.h"
 #include "services/HttpExchange.h"
+#include "services/RefusalText.h"
 #include "services/SseDecoder.h"
 #include "services/StreamReader.h"
 
@@ -12,6 +13,7 @@
 
 namespace {
 const QString logTag = QStringLiteral("ChatService");
+constexpr qint64 maxRefusalBodyBytes = 64 * 1024;
 
 bool isSuccess(int status)
 {
@@ -28,14 +30,6 @@ OpenAiClient::OpenAiClient(const Config &config, QObject *parent)
 QString OpenAiClient::endpoint(const QString &baseUrl)
 {
     return EndpointUrl::chatCompletions(baseUrl);
-}
-
-QString OpenAiClient::failureText(int status, const QByteArray &body, const QString &reasonPhrase)
-{
-    QString message = CompletionJson::errorMessageFromBody(body);
-    if (message.isEmpty())
-        message = reasonPhrase.isEmpty() ? QStringLiteral("Request failed") : reasonPhrase;
-    return QStringLiteral("%1 (HTTP status %2)").arg(message, QString::number(status));
 }
 
 bool OpenAiClient::checkedUrl(QUrl *url, QString *error) const
@@ -82,8 +76,8 @@ void OpenAiClient::createChatCompletion(const QString &model, const QVector<Comp
         const int status = exchange->status();
         QString text;
         QString problem;
-        if (!isSuccess(status)) {
-            Q_EMIT failed(failureText(status, *body, QString()));
+        if (!isSuccess(status) || CompletionJson::hasErrorMember(*body)) {
+            Q_EMIT failed(RefusalText::forStatus(status, *body));
         } else if (!CompletionJson::decodeUtf8(*body, &text)) {
             Q_EMIT failed(QStringLiteral("The reply is not valid UTF-8"));
         } else if (!CompletionJson::sdkReplyContent(*body, &text, &problem)) {
@@ -98,7 +92,9 @@ void OpenAiClient::createChatCompletion(const QString &model, const QVector<Comp
         deleteLater();
     });
     HttpExchange::Limits limits;
-    limits.totalTimeoutMs = m_config.wholeReplyTimeoutMs;
+    limits.connectTimeoutMs = m_config.limits.connectTimeoutMs;
+    limits.totalTimeoutMs = m_config.limits.sdkWholeReplyTimeoutMs;
+    limits.maxBodyBytes = m_config.limits.maxBodyBytes;
     exchange->post(makeRequest(url), CompletionJson::sdkRequestBody(model, temperature, messages, false), limits);
 }
 
@@ -125,29 +121,22 @@ void OpenAiClient::createChatCompletionStream(const QString &model, const QVecto
     };
     connect(exchange, &HttpExchange::headReceived, this, [this, exchange, requestId, publish] {
         const int status = exchange->status();
+        exchange->disconnect(this);
         if (isSuccess(status)) {
-            exchange->disconnect(this);
-            auto *reader = new StreamReader(exchange, requestId, publish, this);
+            auto *reader = new StreamReader(exchange, requestId, m_config.limits, publish, this);
             reader->start();
             return;
         }
         // A refused request: its body holds the server's reason.
-        auto body = std::make_shared<QByteArray>();
-        exchange->disconnect(this);
-        connect(exchange, &HttpExchange::bodyAvailable, this, [exchange, body] { *body += exchange->readAvailable(); });
-        connect(exchange, &HttpExchange::completed, this, [exchange, body, status, requestId, publish] {
-            *body += exchange->readAvailable();
-            publish(ReplyChunk::error(SseDecoder::errorPrefix() + failureText(status, *body, QString()), requestId));
-        });
-        connect(exchange, &HttpExchange::failed, this, [status, requestId, publish](const QString &message) {
-            publish(ReplyChunk::error(SseDecoder::errorPrefix()
-                                          + QStringLiteral("%1 (HTTP status %2)").arg(message, QString::number(status)),
-                                      requestId));
+        exchange->readRestOfBody(maxRefusalBodyBytes, [status, requestId, publish](const QByteArray &body) {
+            publish(ReplyChunk::error(SseDecoder::errorPrefix() + RefusalText::forStatus(status, body), requestId));
         });
     });
     connect(exchange, &HttpExchange::failed, this, [requestId, publish](const QString &message) {
         publish(ReplyChunk::error(SseDecoder::errorPrefix() + message, requestId));
     });
-    exchange->post(makeRequest(url), CompletionJson::sdkRequestBody(model, temperature, messages, true),
-                   HttpExchange::Limits{});
+    HttpExchange::Limits limits;
+    limits.connectTimeoutMs = m_config.limits.connectTimeoutMs;
+    limits.idleTimeoutMs = m_config.limits.streamIdleTimeoutMs;
+    exchange->post(makeRequest(url), CompletionJson::sdkRequestBody(model, temperature, messages, true), limits);
 }

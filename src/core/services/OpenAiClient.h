@@ -2,6 +2,7 @@
 
 #include "services/CompletionJson.h"
 #include "services/ReplyChunk.h"
+#include "services/ServiceLimits.h"
 
 #include <QObject>
 #include <QNetworkRequest>
@@ -12,7 +13,8 @@
  *
  * Messages carry "content" as an array of one text part; the body members come in the order
  * "model", ("stream": true,) "messages", "temperature". A whole reply is limited to 30 seconds by
- * default; a stream has no limit. The client's default proxy behaviour applies. Key and base URL
+ * default, a stream by its silence (ServiceLimits), both by the connection set-up limit and the size
+ * bounds. The client's default proxy behaviour applies. Key and base URL
  * belong to the instance, so overlapping requests with different settings do not mix.
  *
  * One request per instance; the instance deletes itself after its outcome.
@@ -25,15 +27,13 @@ public:
     struct Config {
         QString apiKey;
         QString baseUrl;              ///< "" for the default endpoint root
-        int wholeReplyTimeoutMs = 30000;
+        ServiceLimits limits;         ///< sdkWholeReplyTimeoutMs limits a whole reply
     };
 
     explicit OpenAiClient(const Config &config, QObject *parent = nullptr);
 
     /** @brief The chat-completions address of the server that @p baseUrl names (EndpointUrl). */
     static QString endpoint(const QString &baseUrl);
-    /** @brief "<server's message> (HTTP status N)" for a refused request. */
-    static QString failureText(int status, const QByteArray &body, const QString &reasonPhrase);
 
     /** @brief Asks for a whole reply: completed(text) or failed(message), once. */
     void createChatCompletion(const QString &model, const QVector<CompletionJson::Message> &messages,

@@ -7,7 +7,7 @@
 /**
  * @brief The asynchronous result of a completion request: exactly one of finished(text) or
  *        failed(message), always delivered from the event loop (never inside the call that made
- *        the request), after which the object deletes itself.
+ *        the request), after which the object deletes itself. After cancel() neither is delivered.
  */
 class PendingReply : public QObject
 {
@@ -19,11 +19,18 @@ public:
     /** @brief Identifies the request; the reply stream's chunks of this request carry it. */
     quint64 requestId() const { return m_requestId; }
     bool isSettled() const { return m_settled; }
+    bool isCancelled() const { return m_cancelled; }
+    /** @brief The reply text was cut at the reply bound (readable while finished() is delivered). */
+    bool isTruncated() const { return m_truncated; }
 
     /** @brief Settles with a reply text; later calls are ignored. */
     void resolve(const QString &text);
+    /** @brief Settles with @p text cut to @p maxUtf8Bytes (at a character boundary) when longer. */
+    void resolveBounded(const QString &text, qint64 maxUtf8Bytes);
     /** @brief Settles with a failure message; later calls are ignored. */
     void reject(const QString &message);
+    /** @brief Settles quietly: no signal is delivered any more, also none already on its way. */
+    void cancel();
 
 Q_SIGNALS:
     void finished(const QString &text);
@@ -32,4 +39,6 @@ Q_SIGNALS:
 private:
     quint64 m_requestId;
     bool m_settled = false;
+    bool m_cancelled = false;
+    bool m_truncated = false;
 };

@@ -4,24 +4,29 @@
 #include <QString>
 
 /**
- * @brief One chunk of the reply stream: a reply piece, the stop marker or an error.
+ * @brief One chunk of the reply stream: a reply piece, the stop marker, an error, or the mark of a
+ *        reply cut at a size bound.
  *
  * The stop marker is its own kind, never recognised by text, so a reply piece "stop" is just text.
+ * A truncated mark ends a reply like the stop marker (the text so far is the reply), but says that
+ * the reply was cut at a bound, not finished by the server.
  */
 struct ReplyChunk {
-    enum class Kind { Piece, Stop, Error };
+    enum class Kind { Piece, Stop, Error, Truncated };
 
     Kind kind = Kind::Piece;
-    QString text;            ///< the piece's text, or the error text; empty for the stop marker
+    QString text;            ///< the piece's text, the error text, or the bound that cut the reply; empty for the stop marker
     quint64 requestId = 0;   ///< the request that produced it (PendingReply::requestId)
 
     static ReplyChunk piece(const QString &text, quint64 requestId = 0) { return {Kind::Piece, text, requestId}; }
     static ReplyChunk stop(quint64 requestId = 0) { return {Kind::Stop, QString(), requestId}; }
     static ReplyChunk error(const QString &text, quint64 requestId = 0) { return {Kind::Error, text, requestId}; }
+    static ReplyChunk truncated(const QString &reason, quint64 requestId = 0) { return {Kind::Truncated, reason, requestId}; }
 
     bool isPiece() const { return kind == Kind::Piece; }
     bool isStop() const { return kind == Kind::Stop; }
     bool isError() const { return kind == Kind::Error; }
+    bool isTruncated() const { return kind == Kind::Truncated; }
     /** @brief The chat message role of the chunk: "error" for errors, "assistant" otherwise. */
     QString role() const { return isError() ? QStringLiteral("error") : QStringLiteral("assistant"); }
 };

@@ -1,10 +1,8 @@
 #include "services/SseDecoder.h"
 
 #include "services/CompletionJson.h"
+#include "services/RefusalText.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <cstring>
 
@@ -29,9 +27,16 @@ bool isDoneMarker(const std::string &data)
 }
 } // namespace
 
-SseDecoder::SseDecoder(quint64 requestId)
+SseDecoder::SseDecoder(quint64 requestId, const ServiceLimits &limits)
     : m_requestId(requestId)
+    , m_maxReplyBytes(limits.maxReplyBytes)
+    , m_maxEventBytes(limits.maxEventBytes)
 {
+}
+
+bool SseDecoder::eventTooLong() const
+{
+    return m_maxEventBytes > 0 && qint64(m_line.size() + m_data.size()) > m_maxEventBytes;
 }
 
 void SseDecoder::feed(const char *data, qsizetype size, QVector<ReplyChunk> &out)
@@ -54,6 +59,11 @@ void SseDecoder::feed(const char *data, qsizetype size, QVector<ReplyChunk> &out
             }
         }
         if (c == '\n' || c == '\r') {
+            if (m_maxEventBytes > 0 && qint64(m_line.size()) + (i - start) > m_maxEventBytes) {
+                closeTruncated(QStringLiteral("A line of the reply is longer than %1")
+                                   .arg(ServiceLimits::sizeText(m_maxEventBytes)), out);
+                return;
+            }
             m_line.append(data + start, size_t(i - start));
             processLine(out);
             if (m_closed)
@@ -61,6 +71,12 @@ void SseDecoder::feed(const char *data, qsizetype size, QVector<ReplyChunk> &out
             m_lastWasCR = (c == '\r');
             start = i + 1;
         }
+    }
+    // An endless line is cut at the bound instead of growing without end.
+    if (m_maxEventBytes > 0 && qint64(m_line.size()) + (valid - start) > m_maxEventBytes) {
+        closeTruncated(QStringLiteral("A line of the reply is longer than %1").arg(ServiceLimits::sizeText(m_maxEventBytes)),
+                       out);
+        return;
     }
     m_line.append(data + start, size_t(valid - start));
 
@@ -85,7 +101,7 @@ void SseDecoder::finish(QVector<ReplyChunk> &out)
     }
     if (m_hasData) {
         const QByteArray json = QByteArray::fromRawData(m_data.data(), int(m_data.size()));
-        if (!isDoneMarker(m_data) && !QJsonDocument::fromJson(json).isObject()) {
+        if (!isDoneMarker(m_data) && !CompletionJson::isJsonObject(json)) {
             closeWithError(QStringLiteral("The reply ended in the middle of an event"), out);
             return;
         }
@@ -95,6 +111,12 @@ void SseDecoder::finish(QVector<ReplyChunk> &out)
     }
     if (m_events == 0) {
         closeWithError(QStringLiteral("The reply ended before any event arrived"), out);
+        return;
+    }
+    // Only the server can say that a reply is whole; a body that just stops is a broken reply
+    // (Qt may even report a reset connection as a normal end of a chunked body).
+    if (!m_complete) {
+        closeWithError(incompleteMessage(), out);
         return;
     }
     closeWithStop(out);
@@ -135,8 +157,23 @@ void SseDecoder::processLine(QVector<ReplyChunk> &out)
             m_data += '\n';
         m_data.append(m_line, valueStart, std::string::npos);
         m_hasData = true;
+        m_line.clear();
+        if (eventTooLong()) {
+            closeTruncated(QStringLiteral("An event of the reply is longer than %1")
+                               .arg(ServiceLimits::sizeText(m_maxEventBytes)), out);
+        }
+        return;
     } else if (fieldLength == 5 && m_line.compare(offset, 5, "event") == 0) {
         m_eventType.assign(m_line, valueStart, std::string::npos);
+    } else if (fieldLength == 5 && m_line.compare(offset, 5, "error") == 0) {
+        // Some servers report a failure as a field of its own, followed by "[DONE]".
+        const QByteArray value(m_line.data() + valueStart, int(m_line.size() - valueStart));
+        m_line.clear();
+        QString message = RefusalText::serverMessage(value);
+        if (message.isEmpty())
+            message = QStringLiteral("The server reported an error");
+        closeWithError(message, out);
+        return;
     }
     // "id", "retry" and unknown fields mean nothing for a reply.
     m_line.clear();
@@ -152,8 +189,12 @@ void SseDecoder::dispatchEvent(QVector<ReplyChunk> &out)
     const QByteArray json = QByteArray::fromRawData(m_data.data(), int(m_data.size()));
 
     if (equals(m_eventType, "error")) {
-        closeWithError(CompletionJson::errorMessageFromBody(json), out);
+        QString message = RefusalText::serverMessage(json);
+        if (message.isEmpty())
+            message = QStringLiteral("The server reported an error");
+        closeWithError(message, out);
     } else if (isDoneMarker(m_data)) {
+        m_complete = true;
         closeWithStop(out);
     } else {
         const CompletionJson::StreamEvent event = CompletionJson::parseStreamEvent(json);
@@ -161,14 +202,45 @@ void SseDecoder::dispatchEvent(QVector<ReplyChunk> &out)
             closeWithError(event.errorMessage, out);
         } else {
             if (event.hasText)
-                out.append(ReplyChunk::piece(event.text, m_requestId));
-            if (event.finishedWithStop)
+                publishText(event.text, out);
+            if (event.finished)
+                m_complete = true;
+            if (event.finishedWithStop && !m_closed)
                 closeWithStop(out);
         }
     }
     m_data.clear();
     m_hasData = false;
     m_eventType.clear();
+}
+
+void SseDecoder::publishText(const QString &text, QVector<ReplyChunk> &out)
+{
+    const QByteArray utf8 = text.toUtf8();
+    if (m_maxReplyBytes <= 0 || m_replyBytes + utf8.size() <= m_maxReplyBytes) {
+        m_replyBytes += utf8.size();
+        out.append(ReplyChunk::piece(text, m_requestId));
+        return;
+    }
+    // Keep what fits, cut at a character boundary, and end the reply there.
+    qsizetype fit = qsizetype(m_maxReplyBytes - m_replyBytes);
+    while (fit > 0 && (uchar(utf8.at(fit)) & 0xC0) == 0x80)
+        --fit;
+    if (fit > 0) {
+        m_replyBytes += fit;
+        out.append(ReplyChunk::piece(QString::fromUtf8(utf8.constData(), int(fit)), m_requestId));
+    }
+    closeTruncated(QStringLiteral("The reply is longer than %1").arg(ServiceLimits::sizeText(m_maxReplyBytes)), out);
+}
+
+void SseDecoder::closeTruncated(const QString &reason, QVector<ReplyChunk> &out)
+{
+    m_closed = true;
+    m_line.clear();
+    m_line.shrink_to_fit();
+    m_data.clear();
+    m_data.shrink_to_fit();
+    out.append(ReplyChunk::truncated(reason, m_requestId));
 }
 
 void SseDecoder::closeWithStop(QVector<ReplyChunk> &out)

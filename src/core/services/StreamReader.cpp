@@ -2,10 +2,11 @@
 
 #include "services/HttpExchange.h"
 
-StreamReader::StreamReader(HttpExchange *exchange, quint64 requestId, Publish publish, QObject *parent)
+StreamReader::StreamReader(HttpExchange *exchange, quint64 requestId, const ServiceLimits &limits, Publish publish,
+                           QObject *parent)
     : QObject(parent)
     , m_exchange(exchange)
-    , m_decoder(requestId)
+    , m_decoder(requestId, limits)
     , m_publish(std::move(publish))
 {
     // Until start() the bytes wait in the response; its end is remembered.

@@ -3,6 +3,7 @@
 #include "log/LogUtils.h"
 #include "services/CompletionJson.h"
 #include "services/HttpExchange.h"
+#include "services/RefusalText.h"
 #include "store/PrefKeys.h"
 #include "store/PreferencesStore.h"
 
@@ -138,16 +139,15 @@ QString TIRMOService::cachedToken(const Key &key, qint64 now) const
     // A token is only ever sent for the key it was obtained with.
     if (!owner || *owner != key.fingerprint)
         return QString();
-    const QJsonObject response = QJsonDocument::fromJson(token->toUtf8()).object();
-    const QJsonValue expiresIn = response.value(QLatin1String("expires_in"));
+    // The cached text is a server's token response: read with the network parser.
+    const CompletionJson::TokenResponse response = CompletionJson::parseTokenResponse(token->toUtf8());
     // Without a numeric lifetime the token's age cannot be judged: fetch a new one.
-    if (!expiresIn.isDouble())
+    if (!response.hasExpiresIn)
         return QString();
     // Usable up to 1 ms before the limit; a clock set back (negative age) keeps it.
-    if (double(now - *savedTime) >= expiresIn.toDouble() * 1000.0)
+    if (double(now - *savedTime) >= response.expiresIn * 1000.0)
         return QString();
-    const QJsonValue accessToken = response.value(QLatin1String("access_token"));
-    return accessToken.isString() ? accessToken.toString() : QString();
+    return response.accessToken;
 }
 
 PendingReply *TIRMOService::getCompletionRawByTIRMO(const QByteArray &body)
@@ -183,9 +183,8 @@ void TIRMOService::requestToken(const Key &key, qint64 now, const QByteArray &bo
     connect(exchange, &HttpExchange::completed, this, [this, exchange, response, key, now, body, reply] {
         const int status = exchange->status();
         LogUtils::info(logTag, QStringLiteral("TIRMOService.getToken status=%1").arg(status));
-        const QJsonObject token = QJsonDocument::fromJson(*response).object();
-        const QJsonValue accessToken = token.value(QLatin1String("access_token"));
-        if (status != 200 || !accessToken.isString() || accessToken.toString().isEmpty()) {
+        const QString accessToken = CompletionJson::parseTokenResponse(*response).accessToken;
+        if (status != 200 || accessToken.isEmpty()) {
             reply->reject(QStringLiteral("Failed to load token"));
             deleteLater();
             return;
@@ -194,7 +193,7 @@ void TIRMOService::requestToken(const Key &key, qint64 now, const QByteArray &bo
         m_store.setInt(PrefKeys::tokenSavedTime, now);
         m_store.setString(tokenKeyFingerprintKey(), key.fingerprint);
         try {
-            sendCompletion(key, accessToken.toString(), body, reply);
+            sendCompletion(key, accessToken, body, reply);
         } catch (const std::exception &error) {
             reply->reject(QString::fromUtf8(error.what()));
             deleteLater();
@@ -204,7 +203,12 @@ void TIRMOService::requestToken(const Key &key, qint64 now, const QByteArray &bo
         reply->reject(message);
         deleteLater();
     });
-    exchange->post(request, QByteArrayLiteral("grant_type=client_credentials"), HttpExchange::Limits{});
+    HttpExchange::Limits limits;
+    limits.connectTimeoutMs = m_limits.connectTimeoutMs;
+    limits.totalTimeoutMs = m_limits.tokenTimeoutMs;
+    limits.totalTimeoutText = QStringLiteral("No token within %1").arg(ServiceLimits::durationText(m_limits.tokenTimeoutMs));
+    limits.maxBodyBytes = m_limits.maxBodyBytes;
+    exchange->post(request, QByteArrayLiteral("grant_type=client_credentials"), limits);
 }
 
 void TIRMOService::sendCompletion(const Key &key, const QString &token, const QByteArray &body, PendingReply *reply)
@@ -223,15 +227,18 @@ void TIRMOService::sendCompletion(const Key &key, const QString &token, const QB
         const bool decoded = decodeBody(*response, exchange->rawHeader("Content-Type"), &text);
         LogUtils::info(logTag, QStringLiteral("TIRMOService.makeRequest status=%1 body=%2").arg(QString::number(status), text));
         if (status != 200) {
-            reply->reject(decoded ? text : QString::fromUtf8(*response));
+            reply->reject(RefusalText::forStatus(status, decoded ? text.toUtf8() : *response));
         } else if (!decoded) {
             reply->reject(QStringLiteral("The reply is not valid UTF-8"));
         } else {
             QString content;
             QString problem;
-            if (CompletionJson::replyContent(text.toUtf8(), &content, &problem)) {
+            const QByteArray utf8 = text.toUtf8();
+            if (CompletionJson::hasErrorMember(utf8)) {
+                reply->reject(RefusalText::forStatus(status, utf8));
+            } else if (CompletionJson::replyContent(utf8, &content, &problem)) {
                 LogUtils::info(logTag, QStringLiteral("TIRMOService reply=%1").arg(content));
-                reply->resolve(content);
+                reply->resolveBounded(content, m_limits.maxReplyBytes);
             } else {
                 reply->reject(problem);
             }
@@ -242,5 +249,9 @@ void TIRMOService::sendCompletion(const Key &key, const QString &token, const QB
         reply->reject(message);
         deleteLater();
     });
-    exchange->post(request, body, HttpExchange::Limits{});
+    HttpExchange::Limits limits;
+    limits.connectTimeoutMs = m_limits.connectTimeoutMs;
+    limits.totalTimeoutMs = m_limits.wholeReplyTimeoutMs;
+    limits.maxBodyBytes = m_limits.maxBodyBytes;
+    exchange->post(request, body, limits);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/PendingReply.h"
+#include "services/ServiceLimits.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -19,7 +20,9 @@ class PreferencesStore;
  * "tirmo_token" with its fetch time in "token_saved_time" and a fingerprint of the key it belongs
  * to; it is reused until "expires_in" seconds have passed (clock set back: still valid), never for
  * another key, and a token without a numeric "expires_in" is fetched anew for every request.
- * Nothing of the key, the secret or the token is ever logged.
+ * Nothing of the key, the secret or the token is ever logged. The token request is limited by
+ * tokenTimeoutMs, the completion request by wholeReplyTimeoutMs, both by the connection set-up
+ * limit and the body bound; a refused completion fails with the server's message and the status.
  *
  * One object per request; it deletes itself when the request has settled.
  */
@@ -41,6 +44,9 @@ public:
      */
     TIRMOService(PreferencesStore &store, const QString &keyFile = QString(), Clock clock = Clock(),
                  QObject *parent = nullptr);
+
+    /** @brief The limits of the requests made from now on. */
+    void setLimits(const ServiceLimits &limits) { m_limits = limits; }
 
     /** @brief Sends @p body (deployment_id, messages); finished(reply text) or failed(message). */
     PendingReply *getCompletionRawByTIRMO(const QByteArray &body);
@@ -68,4 +74,5 @@ private:
     PreferencesStore &m_store;
     QString m_keyFile;
     Clock m_clock;
+    ServiceLimits m_limits;
 };
