@@ -513,5 +513,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>تم قطع الرد عند حده الأقصى للحجم</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>تعذّر فتح ملف التفضيلات، لذا لن يُحفظ أي تغيير تجريه. لن يبدأ Zelvo حتى يمكن فتحه، وقد ترك الملف دون تغيير.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>الملف: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>السبب: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>تعذّر حفظ التغييرات: %1</translation>
+    </message>
 </context>
 </TS>

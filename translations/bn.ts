@@ -513,5 +513,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>উত্তরটি তার আকারের সীমায় কেটে দেওয়া হয়েছে</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>পছন্দসমূহের ফাইলটি খোলা যাচ্ছে না, তাই আপনার কোনো পরিবর্তন সংরক্ষণ করা যাবে না। ফাইলটি খোলা না যাওয়া পর্যন্ত Zelvo চালু হবে না, এবং ফাইলটি অপরিবর্তিত রাখা হয়েছে।</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>ফাইল: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>কারণ: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>প্রস্থান</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>পরিবর্তনগুলি সংরক্ষণ করা যাচ্ছে না: %1</translation>
+    </message>
 </context>
 </TS>

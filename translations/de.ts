@@ -513,5 +513,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>Die Antwort wurde an ihrer Größengrenze abgeschnitten</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>Die Einstellungsdatei kann nicht geöffnet werden, daher ließe sich keine Änderung speichern. Zelvo startet erst, wenn sie sich öffnen lässt, und hat die Datei unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>Änderungen können nicht gespeichert werden: %1</translation>
+    </message>
 </context>
 </TS>

@@ -513,5 +513,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>La respuesta se cortó en su límite de tamaño</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>No se puede abrir el archivo de preferencias, así que ningún cambio que hagas podría guardarse. Zelvo no se iniciará hasta que pueda abrirse y ha dejado el archivo sin cambios.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>No se pueden guardar los cambios: %1</translation>
+    </message>
 </context>
 </TS>

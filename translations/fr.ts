@@ -513,5 +513,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>La réponse a été coupée à sa taille maximale</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>Le fichier de préférences ne peut pas être ouvert : aucune modification ne pourrait être enregistrée. Zelvo ne démarrera pas tant qu'il ne pourra pas l'ouvrir et a laissé le fichier intact.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>Raison : %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>Impossible d'enregistrer les modifications : %1</translation>
+    </message>
 </context>
 </TS>

@@ -513,5 +513,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>जवाब अपनी आकार सीमा पर काट दिया गया</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>प्राथमिकताओं की फ़ाइल नहीं खोली जा सकती, इसलिए आपका कोई भी बदलाव सहेजा नहीं जा सकेगा। जब तक फ़ाइल खोली नहीं जा सकती, Zelvo शुरू नहीं होगा, और फ़ाइल को बिना बदले छोड़ दिया गया है।</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>फ़ाइल: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>कारण: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>बदलाव सहेजे नहीं जा सकते: %1</translation>
+    </message>
 </context>
 </TS>

@@ -513,5 +513,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>La risposta è stata troncata al limite di dimensione</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>Il file delle preferenze non può essere aperto, quindi nessuna modifica potrebbe essere salvata. Zelvo non si avvierà finché non potrà aprirlo e ha lasciato il file invariato.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>Percorso: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>Impossibile salvare le modifiche: %1</translation>
+    </message>
 </context>
 </TS>

@@ -513,5 +513,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>応答はサイズ上限で打ち切られました</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>設定ファイルを開けないため、変更を保存できません。ファイルを開けるようになるまで Zelvo は起動しません。ファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>ファイル: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>理由: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>変更を保存できません: %1</translation>
+    </message>
 </context>
 </TS>

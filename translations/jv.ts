@@ -513,5 +513,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>Wangsulan dipotong ing wates ukurané</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>Berkas preferensi ora bisa dibukak, dadi owah-owahan apa wae ora bakal bisa disimpen. Zelvo ora bakal miwiti nganti berkas kasebut bisa dibukak, lan berkas kasebut ora diowahi.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>Berkas: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>Alesan: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>Metu</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>Owah-owahan ora bisa disimpen: %1</translation>
+    </message>
 </context>
 </TS>

@@ -513,5 +513,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>응답이 크기 한도에서 잘렸습니다</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>환경설정 파일을 열 수 없어 변경 사항을 저장할 수 없습니다. 파일을 열 수 있을 때까지 Zelvo는 시작되지 않으며, 파일은 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>파일: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>이유: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>변경 사항을 저장할 수 없습니다: %1</translation>
+    </message>
 </context>
 </TS>

@@ -513,5 +513,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>A resposta foi cortada no limite de tamanho</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>Não é possível abrir o arquivo de preferências, portanto nenhuma alteração poderia ser salva. O Zelvo não será iniciado até que ele possa ser aberto e deixou o arquivo inalterado.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>Arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>Não é possível salvar as alterações: %1</translation>
+    </message>
 </context>
 </TS>

@@ -513,5 +513,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>Ответ обрезан на пределе размера</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>Не удаётся открыть файл настроек, поэтому никакие изменения нельзя было бы сохранить. Zelvo не запустится, пока его нельзя будет открыть; файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>Файл: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>Причина: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>Не удаётся сохранить изменения: %1</translation>
+    </message>
 </context>
 </TS>

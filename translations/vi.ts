@@ -513,5 +513,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>Câu trả lời đã bị cắt ở giới hạn kích thước</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>Không thể mở tệp tùy chọn, nên mọi thay đổi của bạn sẽ không được lưu. Zelvo sẽ không khởi động cho đến khi mở được tệp, và tệp vẫn được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>Tệp: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>Lý do: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>Không thể lưu thay đổi: %1</translation>
+    </message>
 </context>
 </TS>

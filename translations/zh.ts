@@ -513,5 +513,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>回复已在大小上限处截断</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>无法打开偏好设置文件，因此任何更改都无法保存。在能够打开该文件之前，Zelvo 不会启动；文件未作任何改动。</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>文件：%1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>错误原因：%1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>无法保存更改：%1</translation>
+    </message>
 </context>
 </TS>

@@ -498,5 +498,30 @@
         <comment>reply_cut_at_limit</comment>
         <translation>回覆已在大小上限處截斷</translation>
     </message>
+    <message>
+        <source>The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.</source>
+        <comment>preferences_file_unusable</comment>
+        <translation>無法開啟偏好設定檔，因此任何變更都無法儲存。在能夠開啟該檔案之前，Zelvo 不會啟動；檔案未作任何改動。</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <comment>preferences_file_path</comment>
+        <translation>檔案：%1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <comment>preferences_file_reason</comment>
+        <translation>錯誤原因：%1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>preferences_file_quit</comment>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Changes can't be saved: %1</source>
+        <comment>changes_not_saved</comment>
+        <translation>無法儲存變更：%1</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "PlatformQml.h"
 #include "RenderModule.h"
+#include "StoreFailureDialog.h"
 #include "TerminationSignals.h"
 #include "UiModule.h"
 #include "files/DesktopAppFiles.h"
@@ -86,6 +87,11 @@ int main(int argc, char *argv[])
     registerPlatformQmlTypes(&shareSheet);
     registerZelvoQmlTypes();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zelvo.svg")));
+
+    // A preferences file that cannot be opened stops here: running on would only pretend to save.
+    if (const std::optional<int> refused =
+            StoreFailureDialog::runIfUnusable(store, PreferencesStore::defaultDatabaseFile()))
+        return *refused;
 
     int code = 1;
     {

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "LocalizationBridge.h"
+#include "SaveFailureNotices.h"
 #include "chat/ChatMessageListModel.h"
 #include "chat/ChatScreenState.h"
 #include "prompts/PromptListState.h"
@@ -29,6 +30,10 @@ void registerZelvoQmlTypes()
     qmlRegisterSingletonType<AppServices>(uri, 1, 0, "AppServices", [](QQmlEngine *, QJSEngine *) -> QObject * {
         return new AppServices;
     });
+    qmlRegisterSingletonType<SaveFailureNotices>(uri, 1, 0, "SaveFailureNotices",
+                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                     return new SaveFailureNotices;
+                                                 });
     qmlRegisterSingletonType<LocalizationBridge>(uri, 1, 0, "Localization",
                                                  [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                      return new LocalizationBridge;

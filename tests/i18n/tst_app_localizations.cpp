@@ -136,6 +136,11 @@ const KeyAccessor kAccessors[] = {
     {"shortcut_actions", &AppLocalizations::shortcut_actions},
     {"stop_reply", &AppLocalizations::stop_reply},
     {"reply_cut_at_limit", &AppLocalizations::reply_cut_at_limit},
+    {"preferences_file_unusable", &AppLocalizations::preferences_file_unusable},
+    {"preferences_file_path", &AppLocalizations::preferences_file_path},
+    {"preferences_file_reason", &AppLocalizations::preferences_file_reason},
+    {"preferences_file_quit", &AppLocalizations::preferences_file_quit},
+    {"changes_not_saved", &AppLocalizations::changes_not_saved},
 };
 
 const char *const kPromptSource = "Prompt %1";
@@ -244,6 +249,9 @@ private Q_SLOTS:
         QTest::newRow("en temporary directory")
             << "en" << "temporary_directory_not_own"
             << "The temporary files were not deleted: Zelvo is not the application's own directory";
+        QTest::newRow("en changes not saved") << "en" << "changes_not_saved" << "Changes can't be saved: Zelvo";
+        QTest::newRow("fr changes not saved")
+            << "fr" << "changes_not_saved" << QStringLiteral("Impossible d'enregistrer les modifications : Zelvo");
         QTest::newRow("en wrong type") << "en" << "settings_wrong_type"
                                        << "These stored settings hold a value of the wrong type and show their "
                                           "defaults until you save: Zelvo";

@@ -140,7 +140,7 @@ public:
                        const std::function<void(PreferencesStore &)> &prepare = {})
     {
         QVERIFY(m_dir.isValid());
-        m_store = std::make_unique<PreferencesStore>(m_dir.filePath(QStringLiteral("prefs.db")));
+        m_store = std::make_unique<PreferencesStore>(storeFile());
         PreferencesStore::install(m_store.get());
         if (prepare)
             prepare(*m_store);
@@ -180,6 +180,8 @@ public:
     static void registerAll();
 
     PreferencesStore &store() { return *m_store; }
+    /** @brief The store's file (in the test's temporary directory). */
+    QString storeFile() const { return m_dir.filePath(QStringLiteral("prefs.db")); }
     ScriptedChatService *service() const { return m_service; }
     QQuickItem *item(const QString &name) const { return findItem(window->contentItem(), name); }
     QObject *home() const { return item(QStringLiteral("home")); }

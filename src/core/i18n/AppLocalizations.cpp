@@ -116,6 +116,11 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("shortcut_actions"), QStringLiteral("Actions of the selected prompt or message")},
         {QStringLiteral("stop_reply"), QStringLiteral("Stop the reply")},
         {QStringLiteral("reply_cut_at_limit"), QStringLiteral("The reply was cut at its size limit")},
+        {QStringLiteral("preferences_file_unusable"), QStringLiteral("The preferences file cannot be opened, so nothing you change could be saved. Zelvo will not start until it can be opened, and has left the file unchanged.")},
+        {QStringLiteral("preferences_file_path"), QStringLiteral("File: %1")},
+        {QStringLiteral("preferences_file_reason"), QStringLiteral("Reason: %1")},
+        {QStringLiteral("preferences_file_quit"), QStringLiteral("Quit")},
+        {QStringLiteral("changes_not_saved"), QStringLiteral("Changes can't be saved: %1")},
     };
     return texts;
 }

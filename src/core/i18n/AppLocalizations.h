@@ -159,6 +159,11 @@ public:
     QString shortcut_actions() const { return text(QStringLiteral("shortcut_actions")); }
     QString stop_reply() const { return text(QStringLiteral("stop_reply")); }
     QString reply_cut_at_limit() const { return text(QStringLiteral("reply_cut_at_limit")); }
+    QString preferences_file_unusable() const { return text(QStringLiteral("preferences_file_unusable")); }
+    QString preferences_file_path() const { return text(QStringLiteral("preferences_file_path")); }
+    QString preferences_file_reason() const { return text(QStringLiteral("preferences_file_reason")); }
+    QString preferences_file_quit() const { return text(QStringLiteral("preferences_file_quit")); }
+    QString changes_not_saved() const { return text(QStringLiteral("changes_not_saved")); }
 
     /** @brief The English text of @p key (the source text of the translation files). */
     static QString englishText(const QString &key);

@@ -97,6 +97,12 @@ ApplicationWindow {
         }
     }
 
+    // Writes that cannot be saved: said at most once a minute while the app runs on from memory.
+    Connections {
+        target: SaveFailureNotices
+        function onNotice(text) { window.showNotice(text, Theme.saveFailureNoticeDuration) }
+    }
+
     // The desktop's share sheet: opens when a message is shared.
     ShareSheet {
         objectName: "appShareSheet"

@@ -13,6 +13,7 @@ QtObject {
     readonly property int promptPanelWidth: 270
     readonly property int toastDuration: 1000
     readonly property int actionNoticeDuration: 4000
+    readonly property int saveFailureNoticeDuration: 8000
     readonly property string iconRoot: "qrc:/icons/"
     function icon(name) { return iconRoot + name + ".svg" }
 }
