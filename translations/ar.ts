@@ -538,5 +538,85 @@
         <comment>changes_not_saved</comment>
         <translation>تعذّر حفظ التغييرات: %1</translation>
     </message>
+    <message>
+        <source>Refresh models</source>
+        <comment>refresh_models</comment>
+        <translation>تحديث النماذج</translation>
+    </message>
+    <message>
+        <source>Could not get the server's models: %1</source>
+        <comment>server_models_failed</comment>
+        <translation>تعذّر جلب نماذج الخادم: %1</translation>
+    </message>
+    <message>
+        <source>Local server</source>
+        <comment>local_server</comment>
+        <translation>خادم محلي</translation>
+    </message>
+    <message>
+        <source>No model server found on this computer (127.0.0.1)</source>
+        <comment>local_server_none</comment>
+        <translation>لم يُعثر على خادم نماذج على هذا الحاسوب (127.0.0.1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 models)</source>
+        <comment>local_server_entry</comment>
+        <translation>%1 (%2 نماذج)</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <comment>search_messages</comment>
+        <translation>البحث في الرسائل</translation>
+    </message>
+    <message>
+        <source>No messages found</source>
+        <comment>search_no_results</comment>
+        <translation>لم يُعثر على رسائل</translation>
+    </message>
+    <message>
+        <source>Export conversation</source>
+        <comment>export_conversation</comment>
+        <translation>تصدير المحادثة</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <comment>export_markdown</comment>
+        <translation>حفظ بتنسيق Markdown</translation>
+    </message>
+    <message>
+        <source>Save as JSON</source>
+        <comment>export_json</comment>
+        <translation>حفظ بتنسيق JSON</translation>
+    </message>
+    <message>
+        <source>Copy conversation</source>
+        <comment>copy_conversation</comment>
+        <translation>نسخ المحادثة</translation>
+    </message>
+    <message>
+        <source>Conversation copied</source>
+        <comment>conversation_copied</comment>
+        <translation>تم نسخ المحادثة</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment>export_role_user</comment>
+        <translation>المستخدم</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <comment>export_role_assistant</comment>
+        <translation>المساعد</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <comment>export_thinking</comment>
+        <translation>التفكير</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <comment>chat_model</comment>
+        <translation>النموذج</translation>
+    </message>
 </context>
 </TS>

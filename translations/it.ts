@@ -538,5 +538,85 @@
         <comment>changes_not_saved</comment>
         <translation>Impossibile salvare le modifiche: %1</translation>
     </message>
+    <message>
+        <source>Refresh models</source>
+        <comment>refresh_models</comment>
+        <translation>Aggiorna modelli</translation>
+    </message>
+    <message>
+        <source>Could not get the server's models: %1</source>
+        <comment>server_models_failed</comment>
+        <translation>Impossibile ottenere i modelli del server: %1</translation>
+    </message>
+    <message>
+        <source>Local server</source>
+        <comment>local_server</comment>
+        <translation>Server locale</translation>
+    </message>
+    <message>
+        <source>No model server found on this computer (127.0.0.1)</source>
+        <comment>local_server_none</comment>
+        <translation>Nessun server di modelli trovato su questo computer (127.0.0.1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 models)</source>
+        <comment>local_server_entry</comment>
+        <translation>%1 (%2 modelli)</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <comment>search_messages</comment>
+        <translation>Cerca nei messaggi</translation>
+    </message>
+    <message>
+        <source>No messages found</source>
+        <comment>search_no_results</comment>
+        <translation>Nessun messaggio trovato</translation>
+    </message>
+    <message>
+        <source>Export conversation</source>
+        <comment>export_conversation</comment>
+        <translation>Esporta conversazione</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <comment>export_markdown</comment>
+        <translation>Salva come Markdown</translation>
+    </message>
+    <message>
+        <source>Save as JSON</source>
+        <comment>export_json</comment>
+        <translation>Salva come JSON</translation>
+    </message>
+    <message>
+        <source>Copy conversation</source>
+        <comment>copy_conversation</comment>
+        <translation>Copia conversazione</translation>
+    </message>
+    <message>
+        <source>Conversation copied</source>
+        <comment>conversation_copied</comment>
+        <translation>Conversazione copiata</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment>export_role_user</comment>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <comment>export_role_assistant</comment>
+        <translation>Assistente</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <comment>export_thinking</comment>
+        <translation>Ragionamento</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <comment>chat_model</comment>
+        <translation>Modello</translation>
+    </message>
 </context>
 </TS>

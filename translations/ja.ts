@@ -538,5 +538,85 @@
         <comment>changes_not_saved</comment>
         <translation>変更を保存できません: %1</translation>
     </message>
+    <message>
+        <source>Refresh models</source>
+        <comment>refresh_models</comment>
+        <translation>モデルを更新</translation>
+    </message>
+    <message>
+        <source>Could not get the server's models: %1</source>
+        <comment>server_models_failed</comment>
+        <translation>サーバーのモデルを取得できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Local server</source>
+        <comment>local_server</comment>
+        <translation>ローカルサーバー</translation>
+    </message>
+    <message>
+        <source>No model server found on this computer (127.0.0.1)</source>
+        <comment>local_server_none</comment>
+        <translation>このコンピューター (127.0.0.1) にモデルサーバーが見つかりません</translation>
+    </message>
+    <message>
+        <source>%1 (%2 models)</source>
+        <comment>local_server_entry</comment>
+        <translation>%1（%2 個のモデル）</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <comment>search_messages</comment>
+        <translation>メッセージを検索</translation>
+    </message>
+    <message>
+        <source>No messages found</source>
+        <comment>search_no_results</comment>
+        <translation>メッセージが見つかりません</translation>
+    </message>
+    <message>
+        <source>Export conversation</source>
+        <comment>export_conversation</comment>
+        <translation>会話をエクスポート</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <comment>export_markdown</comment>
+        <translation>Markdown で保存</translation>
+    </message>
+    <message>
+        <source>Save as JSON</source>
+        <comment>export_json</comment>
+        <translation>JSON で保存</translation>
+    </message>
+    <message>
+        <source>Copy conversation</source>
+        <comment>copy_conversation</comment>
+        <translation>会話をコピー</translation>
+    </message>
+    <message>
+        <source>Conversation copied</source>
+        <comment>conversation_copied</comment>
+        <translation>会話をコピーしました</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment>export_role_user</comment>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <comment>export_role_assistant</comment>
+        <translation>アシスタント</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <comment>export_thinking</comment>
+        <translation>思考</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <comment>chat_model</comment>
+        <translation>モデル</translation>
+    </message>
 </context>
 </TS>

@@ -538,5 +538,85 @@
         <comment>changes_not_saved</comment>
         <translation>Owah-owahan ora bisa disimpen: %1</translation>
     </message>
+    <message>
+        <source>Refresh models</source>
+        <comment>refresh_models</comment>
+        <translation>Anyarake model</translation>
+    </message>
+    <message>
+        <source>Could not get the server's models: %1</source>
+        <comment>server_models_failed</comment>
+        <translation>Ora bisa njupuk model saka server: %1</translation>
+    </message>
+    <message>
+        <source>Local server</source>
+        <comment>local_server</comment>
+        <translation>Server lokal</translation>
+    </message>
+    <message>
+        <source>No model server found on this computer (127.0.0.1)</source>
+        <comment>local_server_none</comment>
+        <translation>Ora ana server model ing komputer iki (127.0.0.1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 models)</source>
+        <comment>local_server_entry</comment>
+        <translation>%1 (%2 model)</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <comment>search_messages</comment>
+        <translation>Golek pesen</translation>
+    </message>
+    <message>
+        <source>No messages found</source>
+        <comment>search_no_results</comment>
+        <translation>Ora ana pesen sing ketemu</translation>
+    </message>
+    <message>
+        <source>Export conversation</source>
+        <comment>export_conversation</comment>
+        <translation>Ekspor obrolan</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <comment>export_markdown</comment>
+        <translation>Simpen minangka Markdown</translation>
+    </message>
+    <message>
+        <source>Save as JSON</source>
+        <comment>export_json</comment>
+        <translation>Simpen minangka JSON</translation>
+    </message>
+    <message>
+        <source>Copy conversation</source>
+        <comment>copy_conversation</comment>
+        <translation>Salin obrolan</translation>
+    </message>
+    <message>
+        <source>Conversation copied</source>
+        <comment>conversation_copied</comment>
+        <translation>Obrolan wis disalin</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment>export_role_user</comment>
+        <translation>Panganggo</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <comment>export_role_assistant</comment>
+        <translation>Asisten</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <comment>export_thinking</comment>
+        <translation>Pamikiran</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <comment>chat_model</comment>
+        <translation>Modhèl</translation>
+    </message>
 </context>
 </TS>

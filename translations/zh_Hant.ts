@@ -523,5 +523,85 @@
         <comment>changes_not_saved</comment>
         <translation>無法儲存變更：%1</translation>
     </message>
+    <message>
+        <source>Refresh models</source>
+        <comment>refresh_models</comment>
+        <translation>重新整理模型</translation>
+    </message>
+    <message>
+        <source>Could not get the server's models: %1</source>
+        <comment>server_models_failed</comment>
+        <translation>無法取得伺服器的模型：%1</translation>
+    </message>
+    <message>
+        <source>Local server</source>
+        <comment>local_server</comment>
+        <translation>本機伺服器</translation>
+    </message>
+    <message>
+        <source>No model server found on this computer (127.0.0.1)</source>
+        <comment>local_server_none</comment>
+        <translation>在本機 (127.0.0.1) 上找不到模型伺服器</translation>
+    </message>
+    <message>
+        <source>%1 (%2 models)</source>
+        <comment>local_server_entry</comment>
+        <translation>%1（%2 個模型）</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <comment>search_messages</comment>
+        <translation>搜尋訊息</translation>
+    </message>
+    <message>
+        <source>No messages found</source>
+        <comment>search_no_results</comment>
+        <translation>找不到訊息</translation>
+    </message>
+    <message>
+        <source>Export conversation</source>
+        <comment>export_conversation</comment>
+        <translation>匯出對話</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <comment>export_markdown</comment>
+        <translation>另存為 Markdown</translation>
+    </message>
+    <message>
+        <source>Save as JSON</source>
+        <comment>export_json</comment>
+        <translation>另存為 JSON</translation>
+    </message>
+    <message>
+        <source>Copy conversation</source>
+        <comment>copy_conversation</comment>
+        <translation>複製對話</translation>
+    </message>
+    <message>
+        <source>Conversation copied</source>
+        <comment>conversation_copied</comment>
+        <translation>已複製對話</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment>export_role_user</comment>
+        <translation>使用者</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <comment>export_role_assistant</comment>
+        <translation>助理</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <comment>export_thinking</comment>
+        <translation>思考過程</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <comment>chat_model</comment>
+        <translation>語言模型</translation>
+    </message>
 </context>
 </TS>

@@ -141,6 +141,22 @@ const KeyAccessor kAccessors[] = {
     {"preferences_file_reason", &AppLocalizations::preferences_file_reason},
     {"preferences_file_quit", &AppLocalizations::preferences_file_quit},
     {"changes_not_saved", &AppLocalizations::changes_not_saved},
+    {"refresh_models", &AppLocalizations::refresh_models},
+    {"server_models_failed", &AppLocalizations::server_models_failed},
+    {"local_server", &AppLocalizations::local_server},
+    {"local_server_none", &AppLocalizations::local_server_none},
+    {"local_server_entry", &AppLocalizations::local_server_entry},
+    {"search_messages", &AppLocalizations::search_messages},
+    {"search_no_results", &AppLocalizations::search_no_results},
+    {"export_conversation", &AppLocalizations::export_conversation},
+    {"export_markdown", &AppLocalizations::export_markdown},
+    {"export_json", &AppLocalizations::export_json},
+    {"copy_conversation", &AppLocalizations::copy_conversation},
+    {"conversation_copied", &AppLocalizations::conversation_copied},
+    {"export_role_user", &AppLocalizations::export_role_user},
+    {"export_role_assistant", &AppLocalizations::export_role_assistant},
+    {"export_thinking", &AppLocalizations::export_thinking},
+    {"chat_model", &AppLocalizations::chat_model},
 };
 
 const char *const kPromptSource = "Prompt %1";

@@ -121,6 +121,22 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("preferences_file_reason"), QStringLiteral("Reason: %1")},
         {QStringLiteral("preferences_file_quit"), QStringLiteral("Quit")},
         {QStringLiteral("changes_not_saved"), QStringLiteral("Changes can't be saved: %1")},
+        {QStringLiteral("refresh_models"), QStringLiteral("Refresh models")},
+        {QStringLiteral("server_models_failed"), QStringLiteral("Could not get the server's models: %1")},
+        {QStringLiteral("local_server"), QStringLiteral("Local server")},
+        {QStringLiteral("local_server_none"), QStringLiteral("No model server found on this computer (127.0.0.1)")},
+        {QStringLiteral("local_server_entry"), QStringLiteral("%1 (%2 models)")},
+        {QStringLiteral("search_messages"), QStringLiteral("Search messages")},
+        {QStringLiteral("search_no_results"), QStringLiteral("No messages found")},
+        {QStringLiteral("export_conversation"), QStringLiteral("Export conversation")},
+        {QStringLiteral("export_markdown"), QStringLiteral("Save as Markdown")},
+        {QStringLiteral("export_json"), QStringLiteral("Save as JSON")},
+        {QStringLiteral("copy_conversation"), QStringLiteral("Copy conversation")},
+        {QStringLiteral("conversation_copied"), QStringLiteral("Conversation copied")},
+        {QStringLiteral("export_role_user"), QStringLiteral("User")},
+        {QStringLiteral("export_role_assistant"), QStringLiteral("Assistant")},
+        {QStringLiteral("export_thinking"), QStringLiteral("Thinking")},
+        {QStringLiteral("chat_model"), QStringLiteral("Model")},
     };
     return texts;
 }

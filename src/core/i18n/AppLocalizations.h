@@ -164,6 +164,22 @@ public:
     QString preferences_file_reason() const { return text(QStringLiteral("preferences_file_reason")); }
     QString preferences_file_quit() const { return text(QStringLiteral("preferences_file_quit")); }
     QString changes_not_saved() const { return text(QStringLiteral("changes_not_saved")); }
+    QString refresh_models() const { return text(QStringLiteral("refresh_models")); }
+    QString server_models_failed() const { return text(QStringLiteral("server_models_failed")); }
+    QString local_server() const { return text(QStringLiteral("local_server")); }
+    QString local_server_none() const { return text(QStringLiteral("local_server_none")); }
+    QString local_server_entry() const { return text(QStringLiteral("local_server_entry")); }
+    QString search_messages() const { return text(QStringLiteral("search_messages")); }
+    QString search_no_results() const { return text(QStringLiteral("search_no_results")); }
+    QString export_conversation() const { return text(QStringLiteral("export_conversation")); }
+    QString export_markdown() const { return text(QStringLiteral("export_markdown")); }
+    QString export_json() const { return text(QStringLiteral("export_json")); }
+    QString copy_conversation() const { return text(QStringLiteral("copy_conversation")); }
+    QString conversation_copied() const { return text(QStringLiteral("conversation_copied")); }
+    QString export_role_user() const { return text(QStringLiteral("export_role_user")); }
+    QString export_role_assistant() const { return text(QStringLiteral("export_role_assistant")); }
+    QString export_thinking() const { return text(QStringLiteral("export_thinking")); }
+    QString chat_model() const { return text(QStringLiteral("chat_model")); }
 
     /** @brief The English text of @p key (the source text of the translation files). */
     static QString englishText(const QString &key);

@@ -73,7 +73,9 @@ SettingsScreenState::SettingsScreenState(PreferencesStore *store, AppFiles *appF
     , m_store(store)
     , m_appFiles(appFiles)
     , m_clock([] { return QDateTime::currentDateTime(); })
+    , m_server(new ServerModelsState(this))
 {
+    connect(m_server, &ServerModelsState::modelsChanged, this, &SettingsScreenState::serverModelsArrived);
     startUp();
 }
 
@@ -233,6 +235,8 @@ void SettingsScreenState::startUp()
     const std::optional<QString> model = read<QString>(PrefKeys::selectedModel, &PreferencesStore::getString);
     if (model && m_models.contains(*model))
         _selectedModel = *model;
+    if (model)
+        m_storedModel = *model;
 
     if (!m_unreadableKeys.isEmpty()) {
         m_loadProblem =
@@ -372,11 +376,56 @@ void SettingsScreenState::changeCheckBox(CheckBox box, bool value)
     _saveSettings(false);
 }
 
+QStringList SettingsScreenState::models() const
+{
+    QStringList choices = m_models;
+    for (const QString &name : m_server->models()) {
+        if (!choices.contains(name))
+            choices.append(name);
+    }
+    return choices;
+}
+
+void SettingsScreenState::serverModelsArrived()
+{
+    // A stored model that only the server offers shows as soon as the server lists it.
+    if (!m_storedModel.isEmpty() && _selectedModel == defaultModel && _selectedModel != m_storedModel
+        && models().contains(m_storedModel))
+        _selectedModel = m_storedModel;
+    Q_EMIT modelsChanged();
+}
+
+void SettingsScreenState::refreshServerModels()
+{
+    m_server->fetch(_baseUrlController, _apiKeyController);
+}
+
+void SettingsScreenState::pageOpened()
+{
+    if (!_baseUrlController.trimmed().isEmpty())
+        refreshServerModels();
+}
+
+void SettingsScreenState::useLocalServer(int index)
+{
+    const QList<LocalServer> servers = m_server->foundServers();
+    if (index < 0 || index >= servers.size())
+        return;
+    const LocalServer &server = servers.at(index);
+    setBaseUrl(server.baseUrl);
+    m_server->setModels(server.models);
+    if (!server.models.isEmpty() && !server.models.contains(_selectedModel))
+        selectModel(models().indexOf(server.models.first()));
+    _saveSettings(false);
+}
+
 void SettingsScreenState::selectModel(int index)
 {
-    if (index < 0 || index >= m_models.size())
+    const QStringList choices = models();
+    if (index < 0 || index >= choices.size())
         return;
-    _selectedModel = m_models.at(index);
+    _selectedModel = choices.at(index);
+    m_storedModel = _selectedModel;
     if (storeReady())
         storeString(PrefKeys::selectedModel, _selectedModel);
     Q_EMIT modelsChanged();
@@ -386,6 +435,7 @@ void SettingsScreenState::addModel(const QString &name)
 {
     m_models.append(name);
     _selectedModel = name;
+    m_storedModel = name;
     if (storeReady()) {
         storeStringList(PrefKeys::models, m_models);
         storeString(PrefKeys::selectedModel, name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/SpeechLocale.h"
+#include "settings/ServerModelsState.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -50,8 +51,10 @@ class SettingsScreenState : public QObject
     Q_PROPERTY(bool useOpenAI READ useOpenAI NOTIFY checkBoxesChanged)
     Q_PROPERTY(bool useTIRMO READ useTIRMO NOTIFY checkBoxesChanged)
 
-    /** @brief The model catalogue offered by the drop-down. */
+    /** @brief What the drop-down offers: the stored catalogue, then the server's models not in it. */
     Q_PROPERTY(QStringList models READ models NOTIFY modelsChanged)
+    /** @brief The server's model list and the local servers found (see ServerModelsState). */
+    Q_PROPERTY(ServerModelsState *server READ server CONSTANT)
     /** @brief The model the drop-down shows. */
     Q_PROPERTY(QString selectedModel READ selectedModel NOTIFY modelsChanged)
     /** @brief Index of selectedModel in models; -1 when it is not listed. */
@@ -129,9 +132,12 @@ public:
     bool useOpenAI() const { return _useOpenAI; }
     bool useTIRMO() const { return _useTIRMO; }
 
-    QStringList models() const { return m_models; }
+    QStringList models() const;
+    /** @brief The stored catalogue alone. */
+    QStringList catalogue() const { return m_models; }
     QString selectedModel() const { return _selectedModel; }
-    int selectedModelIndex() const { return m_models.indexOf(_selectedModel); }
+    int selectedModelIndex() const { return models().indexOf(_selectedModel); }
+    ServerModelsState *server() const { return m_server; }
 
     QStringList ttsLanguages() const { return m_ttsLanguages; }
     QString ttsSelectedLanguage() const { return _ttsSelectedLanguage.value_or(QString()); }
@@ -150,6 +156,15 @@ public:
     Q_INVOKABLE void changeCheckBox(SettingsScreenState::CheckBox box, bool value);
     /** @brief Picks a model of the list and stores it under "selectedModel" at once. */
     Q_INVOKABLE void selectModel(int index);
+    /** @brief Asks the server of the base URL field (with the key field's key) for its models. */
+    Q_INVOKABLE void refreshServerModels();
+    /** @brief The page opened: asks for the server's models when a base URL is set (the public service only on refresh). */
+    Q_INVOKABLE void pageOpened();
+    /**
+     * @brief Takes the local server @p index of server()->localServers: fills the base URL, offers
+     *        its models (choosing its first when the current one is not among them) and saves.
+     */
+    Q_INVOKABLE void useLocalServer(int index);
     /** @brief Appends @p name (as typed) to the models, stores the list and selects it. */
     Q_INVOKABLE void addModel(const QString &name);
     /** @brief Picks a spoken-reply language and stores it at once. */
@@ -190,6 +205,7 @@ Q_SIGNALS:
 
 private:
     void startUp();
+    void serverModelsArrived();
     void setStartingValues();
     /** @brief Re-reads the language lists; true when they changed. */
     bool refreshLanguages();
@@ -224,6 +240,8 @@ private:
     std::optional<SpeechLocale> _sttSelectedLanguage;
     QStringList m_models;
     QString _selectedModel;
+    QString m_storedModel; ///< the stored choice, shown once the server lists it
+    ServerModelsState *m_server = nullptr;
 
     QStringList m_ttsLanguages;
     QList<SpeechLocale> m_speechLocales;

@@ -48,6 +48,7 @@ Page {
         onClosePageRequested: page.closePage()
         onSettingsChanged: page.settingsChanged()
         onQuitRequested: page.quitRequested()
+        Component.onCompleted: pageOpened()
     }
 
     Component {
@@ -180,6 +181,10 @@ Page {
                     Accessible.name: "Add Model"
                     onClicked: addModelDialog.open()
                 }
+            }
+            ServerModelsPanel {
+                Layout.fillWidth: true
+                screenState: settingsState
             }
 
             SettingsCheckRow {
