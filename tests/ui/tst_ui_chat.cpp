@@ -238,8 +238,10 @@ private Q_SLOTS:
     {
         UiTestApp &app = shared();
         QQuickItem *send = app.item(QStringLiteral("sendButton"));
+        QQuickItem *stop = app.item(QStringLiteral("stopButton"));
         QQuickItem *busy = app.item(QStringLiteral("busyBox"));
         QVERIFY(!busy->isVisible());
+        QVERIFY(!stop->isVisible());
         auto iconColor = [&] {
             QQmlExpression expression(qmlContext(send), send, QStringLiteral("icon.color"));
             return expression.evaluate().value<QColor>();
@@ -254,10 +256,11 @@ private Q_SLOTS:
         QCOMPARE(busy->width(), 20.0);
         QCOMPARE(busy->height(), 20.0);
         QVERIFY(app.controller()->property("sending").toBool());
-        QCOMPARE(iconColor(), QColor(0x9E, 0x9E, 0x9E));
+        // The stop button stands in the send button's place; Enter sends nothing.
+        QVERIFY(!send->isVisible());
+        QVERIFY(stop->isVisible());
 
         typeInto(app, QStringLiteral("second"), 6);
-        app.click(send);
         QTest::keyClick(app.window, Qt::Key_Return);
         QTest::qWait(30);
         QCOMPARE(app.service()->sent, QStringList{QStringLiteral("first")});
@@ -269,6 +272,8 @@ private Q_SLOTS:
         app.service()->replies.last()->resolve(QString());
         QTRY_VERIFY(!busy->isVisible());
         QVERIFY(!app.controller()->property("sending").toBool());
+        QVERIFY(send->isVisible());
+        QVERIFY(!stop->isVisible());
         QCOMPARE(iconColor(), QColor(0x8B, 0x5F, 0xBF));
     }
 

@@ -1,11 +1,13 @@
 #include "LocalHttpServer.h"
 #include "UiTestApp.h"
 
+#include "i18n/AppLocalizations.h"
 #include "models/ChatHistory.h"
 #include "models/PromptStorage.h"
 #include "store/PrefKeys.h"
 
 #include <QJsonArray>
+#include <QQmlExpression>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -91,6 +93,89 @@ private Q_SLOTS:
         QCOMPARE(stored.at(0)->content, QStringLiteral("Hi there"));
         QCOMPARE(stored.at(1)->role, QStringLiteral("assistant"));
         QCOMPARE(stored.at(1)->content, reply);
+    }
+    // The stop control mid-stream, by button or by Esc: the request ends at once, the text so far
+    // stays on screen and is stored, and sending works again right away.
+    void stopEndsTheReplyMidStream_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QByteArray>("firstPart");
+        QTest::addColumn<QString>("kept");
+        const QByteArray piece = "data: {\"choices\":[{\"delta\":{\"content\":\"Once upon\"}}]}\n\n";
+        QTest::newRow("stop button, part of the reply arrived") << false << piece << QStringLiteral("Once upon");
+        QTest::newRow("Esc, part of the reply arrived") << true << piece << QStringLiteral("Once upon");
+        QTest::newRow("stop button, nothing arrived yet") << false << QByteArray(": waiting\n\n") << QString();
+    }
+    void stopEndsTheReplyMidStream()
+    {
+        QFETCH(bool, byKey);
+        QFETCH(QByteArray, firstPart);
+        QFETCH(QString, kept);
+        LocalHttpServer server;
+        ScriptedResponse stalled = ScriptedResponse::rawStream({firstPart});
+        stalled.stallForever = true; // a server that never finishes
+        server.enqueue(stalled);
+        server.enqueue(ScriptedResponse::eventStream({"{\"choices\":[{\"delta\":{\"content\":\"Again\"}}]}"}));
+        UiTestApp app(UiTestApp::Service::Real, nullptr, [&](PreferencesStore &store) {
+            store.setString(PrefKeys::openaiApiKey, fakeApiKey());
+            store.setString(PrefKeys::baseUrl, server.baseUrl());
+        });
+        QVERIFY(app.waitReady());
+        QObject *controller = app.controller();
+        QQuickItem *send = app.item(QStringLiteral("sendButton"));
+        QQuickItem *stop = app.item(QStringLiteral("stopButton"));
+        QVERIFY(send->isVisible());
+        QVERIFY(!stop->isVisible());
+
+        QVERIFY(QMetaObject::invokeMethod(controller, "_sendMessage", Q_ARG(QString, QStringLiteral("Tell a story"))));
+        QVERIFY(server.waitForRequests(1));
+        QTRY_VERIFY(stop->isVisible());
+        QVERIFY(!send->isVisible());
+        // In the send button's place: same row, same size, between the field and the busy indicator.
+        QQuickItem *field = app.item(QStringLiteral("inputField"));
+        QQuickItem *busy = app.item(QStringLiteral("busyBox"));
+        QCOMPARE(stop->size(), send->size());
+        QCOMPARE(stop->mapToScene(QPointF()).y(), send->mapToScene(QPointF()).y());
+        QVERIFY(stop->mapToScene(QPointF()).x() >= field->mapToScene(QPointF(field->width(), 0)).x());
+        QVERIFY(stop->mapToScene(QPointF(stop->width(), 0)).x() <= busy->mapToScene(QPointF()).x());
+        auto evaluate = [](QQuickItem *item, const char *expression) {
+            return QQmlExpression(qmlContext(item), item, QString::fromLatin1(expression)).evaluate().toString();
+        };
+        QCOMPARE(evaluate(stop, "ToolTip.text"), AppLocalizations::current().stop_reply());
+        QCOMPARE(evaluate(stop, "Accessible.name"), AppLocalizations::current().stop_reply());
+        if (!kept.isEmpty())
+            QTRY_COMPARE(shownText(app.item(QStringLiteral("message1"))), kept);
+        else
+            QTest::qWait(100);
+
+        if (byKey)
+            QTest::keyClick(app.window, Qt::Key_Escape);
+        else
+            app.click(stop);
+        // At once: idle, the connection to the server is gone, the text so far stays.
+        QVERIFY(!controller->property("sending").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnectionCount(), 0, 2000);
+        QTRY_VERIFY(send->isVisible());
+        QVERIFY(!stop->isVisible());
+        QObject *list = controller->property("messages").value<QObject *>();
+        QCOMPARE(list->property("count").toInt(), kept.isEmpty() ? 1 : 2);
+        QCOMPARE(shownText(app.item(QStringLiteral("message0"))), QStringLiteral("Tell a story"));
+        if (!kept.isEmpty())
+            QCOMPARE(shownText(app.item(QStringLiteral("message1"))), kept);
+        const QString channel = PromptStorage(app.store()).getSelectedPrompt()->id;
+        ChatMessageList stored = ChatHistory(app.store()).getMessagesForPromptChannel(channel);
+        QCOMPARE(stored.size(), kept.isEmpty() ? 1 : 2);
+        QCOMPARE(stored.at(0)->content, QStringLiteral("Tell a story"));
+        if (!kept.isEmpty())
+            QCOMPARE(stored.at(1)->content, kept);
+
+        // Sending works again at once, and nothing of the stopped request comes in later.
+        QVERIFY(QMetaObject::invokeMethod(controller, "_sendMessage", Q_ARG(QString, QStringLiteral("Next"))));
+        QVERIFY(server.waitForRequests(2));
+        QTRY_VERIFY(!controller->property("sending").toBool());
+        stored = ChatHistory(app.store()).getMessagesForPromptChannel(channel);
+        QCOMPARE(stored.last()->content, QStringLiteral("Again"));
+        QCOMPARE(stored.size(), kept.isEmpty() ? 3 : 4);
     }
 };
 

@@ -168,7 +168,8 @@ Page {
             color: Theme.divider
         }
 
-        // The input row: field, send button, microphone (with speech only), busy indicator.
+        // The input row: field, send button (stop button while pending), microphone (with speech
+        // only), busy indicator.
         Pane {
             id: inputRow
             objectName: "inputRow"
@@ -263,8 +264,11 @@ Page {
 
                 Item { width: 10; height: 1 }
 
+                // While a reply, translation or rephrasing is pending, the stop button takes the
+                // send button's place.
                 ToolButton {
                     objectName: "sendButton"
+                    visible: !screen.controller.sending
                     icon.source: Theme.icon("send")
                     icon.color: screen.controller.sending ? Theme.disabledIcon : Theme.accent
                     Accessible.name: Localization.text("send_message")
@@ -275,6 +279,18 @@ Page {
                         if (!screen.controller.sending)
                             screen.controller.send()
                     }
+                }
+
+                ToolButton {
+                    objectName: "stopButton"
+                    visible: screen.controller.sending
+                    icon.source: Theme.icon("stop")
+                    icon.color: Theme.accent
+                    Accessible.name: Localization.text("stop_reply")
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: Accessible.name
+                    onClicked: screen.controller.stop()
                 }
 
                 ToolButton {

@@ -28,6 +28,7 @@ Item {
         { sequence: "Return", text: Localization.text("send_message") },
         { sequence: "Shift+Return", text: Localization.text("shortcut_new_line") },
         { sequence: "Esc", text: Localization.text("shortcut_close") },
+        { sequence: "Esc", text: Localization.text("stop_reply") },
         { sequence: "Menu", text: Localization.text("shortcut_actions") },
         { sequence: "Ctrl+S", text: Localization.text("save") },
         { sequence: "F1", text: Localization.text("keyboard_shortcuts") }
@@ -90,6 +91,13 @@ Item {
         // Dialogs and sheets close themselves on Escape; this closes a page pushed over the home screen.
         enabled: shortcuts.stack !== null && shortcuts.stack.depth > 1
         onActivated: shortcuts.stack.pop()
+    }
+    Shortcut {
+        objectName: "shortcutStopReply"
+        sequence: "Esc"
+        // The stop button's key, while a reply is pending on the home screen (no page above it).
+        enabled: shortcuts.homeOnTop && shortcuts.chat.controller.sending
+        onActivated: shortcuts.chat.controller.stop()
     }
     Shortcut {
         objectName: "shortcutHelp"
