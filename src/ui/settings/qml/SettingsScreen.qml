@@ -41,6 +41,9 @@ Page {
             view.push(aboutPage, settingsState.aboutPageValues())
     }
 
+    // Keyboard users start typing in the first field at once.
+    Component.onCompleted: Qt.callLater(function() { apiKeyField.input.forceActiveFocus() })
+
     SettingsScreenState {
         id: settingsState
         objectName: "settingsScreenState"
@@ -121,6 +124,7 @@ Page {
             }
 
             SettingsTextField {
+                id: apiKeyField
                 objectName: "apiKeyField"
                 Layout.fillWidth: true
                 label: settingsState.loc("openAIApiKey")
