@@ -618,5 +618,10 @@
         <comment>chat_model</comment>
         <translation>النموذج</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>الانتقال إلى أحدث رسالة</translation>
+    </message>
 </context>
 </TS>

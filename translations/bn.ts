@@ -618,5 +618,10 @@
         <comment>chat_model</comment>
         <translation>মডেল</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>সর্বশেষ বার্তায় যান</translation>
+    </message>
 </context>
 </TS>

@@ -618,5 +618,10 @@
         <comment>chat_model</comment>
         <translation>Modell</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>Zur neuesten Nachricht</translation>
+    </message>
 </context>
 </TS>

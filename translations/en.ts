@@ -618,5 +618,10 @@
         <comment>chat_model</comment>
         <translation>Model</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>Jump to the latest message</translation>
+    </message>
 </context>
 </TS>

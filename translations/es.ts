@@ -618,5 +618,10 @@
         <comment>chat_model</comment>
         <translation>Modelo</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>Ir al último mensaje</translation>
+    </message>
 </context>
 </TS>

@@ -618,5 +618,10 @@
         <comment>chat_model</comment>
         <translation>Modèle</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>Aller au dernier message</translation>
+    </message>
 </context>
 </TS>

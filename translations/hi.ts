@@ -618,5 +618,10 @@
         <comment>chat_model</comment>
         <translation>मॉडल</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>नवीनतम संदेश पर जाएँ</translation>
+    </message>
 </context>
 </TS>

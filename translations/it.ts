@@ -618,5 +618,10 @@
         <comment>chat_model</comment>
         <translation>Modello</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>Vai all'ultimo messaggio</translation>
+    </message>
 </context>
 </TS>

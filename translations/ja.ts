@@ -618,5 +618,10 @@
         <comment>chat_model</comment>
         <translation>モデル</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>最新のメッセージへ移動</translation>
+    </message>
 </context>
 </TS>

@@ -618,5 +618,10 @@
         <comment>chat_model</comment>
         <translation>Modhèl</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>Menyang pesen paling anyar</translation>
+    </message>
 </context>
 </TS>

@@ -618,5 +618,10 @@
         <comment>chat_model</comment>
         <translation>모델</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>최신 메시지로 이동</translation>
+    </message>
 </context>
 </TS>

@@ -618,5 +618,10 @@
         <comment>chat_model</comment>
         <translation>Модель</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>К последнему сообщению</translation>
+    </message>
 </context>
 </TS>

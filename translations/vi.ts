@@ -618,5 +618,10 @@
         <comment>chat_model</comment>
         <translation>Mô hình</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>Đến tin nhắn mới nhất</translation>
+    </message>
 </context>
 </TS>

@@ -618,5 +618,10 @@
         <comment>chat_model</comment>
         <translation>模型</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>跳到最新消息</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,10 @@
         <comment>chat_model</comment>
         <translation>語言模型</translation>
     </message>
+    <message>
+        <source>Jump to the latest message</source>
+        <comment>jump_to_latest</comment>
+        <translation>跳到最新訊息</translation>
+    </message>
 </context>
 </TS>

@@ -157,6 +157,7 @@ const KeyAccessor kAccessors[] = {
     {"export_role_assistant", &AppLocalizations::export_role_assistant},
     {"export_thinking", &AppLocalizations::export_thinking},
     {"chat_model", &AppLocalizations::chat_model},
+    {"jump_to_latest", &AppLocalizations::jump_to_latest},
 };
 
 const char *const kPromptSource = "Prompt %1";

@@ -210,28 +210,81 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 3000);
         QVERIFY(controller->property("autoScroll").toBool());
 
-        // Reading further up: the flag clears and new pieces do not move the list.
-        const double middle = list->property("contentY").toDouble() / 2;
-        list->setProperty("contentY", middle);
+        QQuickItem *jump = app.item(QStringLiteral("jumpToLatestButton"));
+        QVERIFY(jump);
+        QVERIFY(!jump->isVisible());
+
+        // Sending brings the user's message into view, wherever the reader was.
+        list->setProperty("contentY", list->property("contentY").toDouble() / 2);
         QTRY_VERIFY(!controller->property("autoScroll").toBool());
         typeInto(app, QStringLiteral("more"), 4);
         QTest::keyClick(app.window, Qt::Key_Return);
         QTRY_COMPARE(app.service()->sent.size(), 1);
+        QTRY_VERIFY(list->property("atYEnd").toBool());
         const quint64 request = app.service()->replies.last()->requestId();
-        app.service()->replyStream()->publish(ReplyChunk::piece(QStringLiteral("A reply"), request));
-        QTest::qWait(800);
-        QVERIFY(qAbs(list->property("contentY").toDouble() - middle) < 2);
 
-        // Back at the end, the next piece scrolls to the end half a second later.
-        QMetaObject::invokeMethod(list, "positionViewAtEnd");
-        QTRY_VERIFY(controller->property("autoScroll").toBool());
-        app.service()->replyStream()->publish(
-            ReplyChunk::piece(QStringLiteral("\n\nthat grows\n\nby several\n\nparagraphs"), request));
-        QTest::qWait(300);
-        QVERIFY(!list->property("atYEnd").toBool());
-        QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 1500);
+        // Reading further up while the reply streams: the list stays where the reader is, for
+        // longer than any scroll delay, and offers the way back.
+        const double middle = list->property("contentY").toDouble() / 2;
+        list->setProperty("contentY", middle);
+        QTRY_VERIFY(!controller->property("autoScroll").toBool());
+        QTRY_VERIFY(jump->isVisible());
+        for (int i = 0; i < 8; ++i) {
+            app.service()->replyStream()->publish(ReplyChunk::piece(QStringLiteral("A reply\n\ngrows "), request));
+            QTest::qWait(250);
+            QVERIFY2(qAbs(list->property("contentY").toDouble() - middle) < 2, "the list moved while the reader was reading");
+        }
+
+        // The button goes back to the end; from there the list follows the reply as it grows.
+        app.click(jump);
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+        QTRY_VERIFY(!jump->isVisible());
+        for (int i = 0; i < 4; ++i) {
+            app.service()->replyStream()->publish(
+                ReplyChunk::piece(QStringLiteral("\n\nthat grows\n\nby several\n\nparagraphs"), request));
+            QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 1000);
+        }
         app.service()->replyStream()->publish(ReplyChunk::stop(request));
         app.service()->replies.last()->resolve(QString());
+    }
+
+    // Switching away and back, many times, always shows the end of a conversation of tall messages,
+    // never an empty area past it.
+    void switchingShowsTheLastMessages()
+    {
+        m_app.reset();
+        const QString tall = QStringLiteral("# Title\n\n") + QStringLiteral("A paragraph of text that wraps. ").repeated(40)
+                           + QStringLiteral("\n\n```python\n") + QStringLiteral("print('line')\n").repeated(30)
+                           + QStringLiteral("```\n\n| a | b |\n|---|---|\n| 1 | 2 |\n");
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
+            setKey(store);
+            PromptStorage(store).savePrompts({Prompt::create("Long", "x", "c", "42", true),
+                                              Prompt::create("Short", "y", "c", "41", false)});
+            ChatHistory history(store);
+            for (int i = 0; i < 30; ++i)
+                history.addMessageWithPromptChannel(ChatMessage::create(i % 2 ? "assistant" : "user",
+                                                                        i % 2 ? tall : QStringLiteral("Question %1").arg(i)),
+                                                    "42");
+            history.addMessageWithPromptChannel(ChatMessage::create("user", "only one"), "41");
+        });
+        QVERIFY(app.waitReady());
+        QQuickItem *list = app.item(QStringLiteral("messageList"));
+        auto showsTheEnd = [&] {
+            const double contentY = list->property("contentY").toDouble();
+            const double end = list->property("originY").toDouble() + list->property("contentHeight").toDouble()
+                             - list->height();
+            return list->property("atYEnd").toBool() && qAbs(contentY - std::max(end, list->property("originY").toDouble())) < 1
+                && app.item(QStringLiteral("message%1").arg(list->property("count").toInt() - 1)) != nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(showsTheEnd(), 3000);
+        for (int round = 0; round < 20; ++round) {
+            app.click(QStringLiteral("promptRow%1").arg(round % 2 ? 0 : 1));
+            QTest::qWait(round % 3 == 0 ? 0 : 60);
+            QTRY_VERIFY_WITH_TIMEOUT(showsTheEnd(), 2000);
+            // Laid out for a while longer (delegates above settle), it still shows the end.
+            QTest::qWait(100);
+            QVERIFY2(showsTheEnd(), qPrintable(QStringLiteral("round %1").arg(round)));
+        }
     }
 
     void sendIsRefusedWhileAReplyIsPending()

@@ -203,6 +203,9 @@ bool ChatScreenState::sendText(QString text, const ChatMessagePtr &shownUserMess
         return false;
     }
 
+    // Sending always brings the user's own message into view, wherever the reader was.
+    setAutoScroll(true);
+    Q_EMIT followRequested();
     _listViewScrollToBottom();
     Exchange exchange;
     exchange.kind = Exchange::Kind::Send;
@@ -525,6 +528,9 @@ void ChatScreenState::switchToPromptChannel(const PromptPtr &prompt)
     }
     m_messages->setMessages(shown);
     Q_EMIT currentPromptChanged();
+    // Another conversation opens at its end, whatever the list showed before.
+    setAutoScroll(true);
+    Q_EMIT followRequested();
     _listViewScrollToBottom();
 }
 

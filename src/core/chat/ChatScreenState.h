@@ -202,6 +202,8 @@ Q_SIGNALS:
                                     const QString &deleteText);
     /** @brief Animate the list to its end (100 ms, ease-out sine), measured now. */
     void scrollToEndRequested();
+    /** @brief The list should show the end of the conversation and follow it again (a send, a channel switch). */
+    void followRequested();
     /** @brief Open the action sheet (copy, share, translation, rephrase, delete) for that row. */
     void messageActionsRequested(int row);
     /** @brief Open the settings page over the chat screen. */

@@ -137,6 +137,7 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("export_role_assistant"), QStringLiteral("Assistant")},
         {QStringLiteral("export_thinking"), QStringLiteral("Thinking")},
         {QStringLiteral("chat_model"), QStringLiteral("Model")},
+        {QStringLiteral("jump_to_latest"), QStringLiteral("Jump to the latest message")},
     };
     return texts;
 }

@@ -180,6 +180,7 @@ public:
     QString export_role_assistant() const { return text(QStringLiteral("export_role_assistant")); }
     QString export_thinking() const { return text(QStringLiteral("export_thinking")); }
     QString chat_model() const { return text(QStringLiteral("chat_model")); }
+    QString jump_to_latest() const { return text(QStringLiteral("jump_to_latest")); }
 
     /** @brief The English text of @p key (the source text of the translation files). */
     static QString englishText(const QString &key);

@@ -115,6 +115,33 @@ Page {
             cacheBuffer: 400
             ScrollBar.vertical: ScrollBar {}
 
+            // Shown while the reader is away from the end: back to the latest message.
+            RoundButton {
+                objectName: "jumpToLatestButton"
+                parent: list
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 16
+                width: 44
+                height: 44
+                visible: !list.following && list.contentHeight > list.height
+                icon.source: Theme.icon("arrow-down")
+                icon.color: Theme.accent
+                Material.background: "white"
+                Material.elevation: 4
+                Accessible.name: Localization.text("jump_to_latest")
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: Accessible.name
+                onClicked: {
+                    list.following = true
+                    list.scrollToEnd()
+                }
+                FocusRing {
+                    radius: width / 2
+                }
+            }
+
             delegate: ChatMessageWidgetMarkdown {
                 objectName: "message" + index
                 width: ListView.view.width
@@ -124,8 +151,38 @@ Page {
                 onNoticeRequested: screen.appWindow().showToast(text)
             }
 
-            // Every change of the offset, the animation's steps included, updates the follow flag.
-            onContentYChanged: screen.controller.listScrolled(atYBeginning, atYEnd)
+            // Following: the view keeps to the end of the conversation while the reader is there.
+            // Moving away (wheel, drag, scroll bar, keys) stops it; coming back to the end, sending
+            // a message, switching channels or the "jump to latest" button starts it again. While
+            // following, any change of the content's height (a growing reply, messages above laid
+            // out with their real heights, a resize) puts the view at the end again, so it never
+            // rests past the end of the content.
+            property bool following: true
+            property bool _positioning: false
+
+            /** @brief Puts the view at the end now, if it follows. */
+            function keepAtEnd() {
+                if (!following || scrollAnimation.running)
+                    return
+                _positioning = true
+                positionViewAtEnd()
+                _positioning = false
+            }
+            /** @brief Follows again from now on and goes to the end. */
+            function follow() {
+                following = true
+                keepAtEnd()
+            }
+            onContentHeightChanged: if (following) Qt.callLater(keepAtEnd)
+            onHeightChanged: if (following) Qt.callLater(keepAtEnd)
+            onCountChanged: if (following) Qt.callLater(keepAtEnd)
+
+            onContentYChanged: {
+                if (_positioning || scrollAnimation.running)
+                    return
+                following = atYEnd
+                screen.controller.listScrolled(atYBeginning, atYEnd)
+            }
 
             // Empty space between and below the messages: a click there unfocuses the field.
             MouseArea {
@@ -145,13 +202,14 @@ Page {
                 easing.type: Easing.OutSine
                 onFinished: {
                     // Delegate heights are estimates until built: land exactly on the end.
-                    if (!list.atYEnd)
-                        list.positionViewAtEnd()
+                    list.keepAtEnd()
                 }
             }
 
-            /** @brief Animates to the end of the list as measured now. */
+            /** @brief Animates to the end of the list as measured now, if it follows. */
             function scrollToEnd() {
+                if (!following)
+                    return
                 const end = Math.max(originY, originY + contentHeight - height)
                 if (Math.abs(contentY - end) < 0.5)
                     return
@@ -354,6 +412,9 @@ Page {
         }
         function onScrollToEndRequested() {
             list.scrollToEnd()
+        }
+        function onFollowRequested() {
+            list.follow()
         }
         function onMessageActionsRequested(row) {
             actionSheet.row = row
