@@ -12,7 +12,7 @@ fi
 build=${1:-build}
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 if [ "$figures" = 1 ]; then
-    for name in bench_view bench_window bench_start; do
+    for name in bench_view bench_window bench_start bench_search; do
         b="$build/bench/$name"
         if [ ! -x "$b" ]; then
             echo "missing $b: build the bench targets first (cmake --build $build --target benchmarks)" >&2
