@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <unistd.h>
 #include <memory>
 
@@ -237,6 +239,54 @@ private Q_SLOTS:
             expected = *store.getString(key);
         }
         QCOMPARE(RawDatabase(m_file).value(diskKey(key)), expected.toUtf8());
+    }
+
+    void everyCommittedStateExistedInMemory()
+    {
+        // One text grows by in-place edits while another key follows each edit; a reader on a
+        // connection of its own checks every committed state it can see against what memory held.
+        const QString grow = QStringLiteral("grow");
+        const QString step = QStringLiteral("step");
+        PreferencesStore store(m_file);
+        store.setString(grow, QStringLiteral("[]"));
+        store.setInt(step, 0);
+        store.flush();
+        std::atomic<bool> done{false};
+        int seen = 0;
+        QStringList strange;
+        std::thread reader([&] {
+            RawDatabase raw(m_file);
+            while (!done.load()) {
+                // The step first: two reads straddling a commit then show an older step with a
+                // newer text, which the check below accepts.
+                const std::optional<QByteArray> number = raw.value(diskKey(step));
+                const std::optional<QByteArray> text = raw.value(diskKey(grow));
+                if (!text || !number)
+                    continue;
+                const qint64 entries = text->size() > 2 ? text->count(',') + 1 : 0;
+                const qint64 at = number->toLongLong();
+                ++seen;
+                if (entries < at && strange.size() < 5) // memory always held the entries of a step
+                    strange << QStringLiteral("step %1 with %2 entries").arg(at).arg(entries);
+            }
+        });
+        const QString entry = QStringLiteral("\"entry\"").repeated(8);
+        for (int i = 1; i <= 20000; ++i) {
+            store.editString(grow, [&](QString &text) {
+                text.chop(1);
+                if (i > 1)
+                    text += QLatin1Char(',');
+                text += entry + QLatin1Char(']');
+                return true;
+            });
+            store.setInt(step, i);
+        }
+        store.flush();
+        done.store(true);
+        reader.join();
+        QVERIFY(seen > 0);
+        QCOMPARE(strange, QStringList());
+        QCOMPARE(RawDatabase(m_file).value(diskKey(step)), QByteArray("20000"));
     }
 
     void secretKeysHoldOnlyText()
