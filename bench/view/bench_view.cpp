@@ -152,6 +152,16 @@ int main(int argc, char **argv)
     SyntaxRepository::instance(); // one per process, loaded before measuring
 
     DelegateBench bench;
+    if (app.arguments().contains(QStringLiteral("--stream-only"))) {
+        // For profilers: only the streamed updates of the 64 KB reply.
+        const QString text = bench::sampleReply(64 * 1024);
+        bench.create(QString());
+        for (int i = 1; i <= 16000; ++i) {
+            const int from = int(qint64(text.size()) * (i - 1) / 16000), to = int(qint64(text.size()) * i / 16000);
+            bench.append(QStringView(text).mid(from, to - from));
+        }
+        return 0;
+    }
     std::printf("Streaming through the message delegate (one update and layout pass per chunk)\n");
     const StreamResult small = measure(bench, bench::sampleReply(64 * 1024), 16000);
     const StreamResult large = measure(bench, bench::sampleReply(256 * 1024), 16000);

@@ -135,7 +135,9 @@ int main(int argc, char **argv)
                                        : QStringLiteral("Question %1?").arg(i);
             array.append(QJsonObject{{"role", i % 2 ? "assistant" : "user"}, {"content", text}});
         }
-        store.setString(PromptStorage(store).getSelectedPrompt()->id,
+        PromptStorage(store).savePrompts({Prompt::create(QStringLiteral("Bench"), QStringLiteral("You answer."),
+                                                         QStringLiteral("c"), QStringLiteral("42"), true)});
+        store.setString(QStringLiteral("42"),
                         QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
         store.flush();
     }
@@ -151,7 +153,8 @@ int main(int argc, char **argv)
             std::printf("  start %d: no paint reported (%s)\n", r, process.readAllStandardError().constData());
             continue;
         }
-        const double painted = out.mid(at + 8).trimmed().toDouble();
+        const int end = out.indexOf('\n', at);
+        const double painted = out.mid(at + 8, end < 0 ? -1 : end - at - 8).trimmed().toDouble();
         runs.push_back(painted - t0 - 1000);
     }
     std::printf("  process start -> chat screen painted, 5,000 messages: median %.0f ms after the 1 s wait "

@@ -63,7 +63,6 @@ protected:
     void run() override
     {
         LocalHttpServer server;
-        server.setSilent(true);
         const QList<QByteArray> events = m_events;
         server.setHandler([events](const RecordedRequest &) { return ScriptedResponse::eventStream(events); });
         m_ready.set_value(server.baseUrl());
@@ -107,9 +106,13 @@ bool send(QObject *controller, const QString &text)
     return ok;
 }
 
+// One prompt, selected, whose channel the chat opens.
 QString channelOf(PreferencesStore &store)
 {
-    return PromptStorage(store).getSelectedPrompt()->id;
+    const QString id = QStringLiteral("42");
+    PromptStorage(store).savePrompts({Prompt::create(QStringLiteral("Bench"), QStringLiteral("You answer."),
+                                                     QStringLiteral("c"), id, true)});
+    return id;
 }
 
 void storeChannel(PreferencesStore &store, int count, const std::function<QString(int)> &content)
@@ -127,6 +130,7 @@ std::function<void(PreferencesStore &)> streamingStore(const QString &baseUrl)
         store.setString(PrefKeys::baseUrl, baseUrl);
         store.setBool(PrefKeys::streamModeEnable, true);
         store.setBool(PrefKeys::continueConversationEnable, false);
+        channelOf(store);
     };
 }
 

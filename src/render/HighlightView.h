@@ -3,6 +3,7 @@
 #include "CodeBlockHandle.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QTextLayout>
@@ -16,8 +17,9 @@ class HighlightTheme;
  * @brief Draws one code block: monospace text in the theme's colours on its root background with
  *        an 8-pixel padding.
  *
- * Line layouts are cached and rebuilt only from the first changed line, so a growing block costs
- * only its new lines. The implicit size is the text's size plus the padding.
+ * Line layouts are made when a line is first painted and kept until the line changes, so a growing
+ * block costs only its new lines, and only once per frame. The implicit size is the text's size
+ * (from the font's metrics) plus the padding.
  */
 class HighlightView : public QQuickPaintedItem
 {
@@ -52,6 +54,8 @@ Q_SIGNALS:
 private:
     void onBlockChanged(int firstLine);
     void relayout(int firstLine);
+    qreal lineWidth(const QString &text, const QFontMetricsF &metrics) const;
+    QTextLayout *layoutOf(int line);
     const HighlightTheme &theme() const;
 
     QPointer<CodeBlockHandle> m_block;
@@ -59,6 +63,7 @@ private:
     bool m_dark = false;
     QFont m_font;
     qreal m_lineHeight = 0;
+    qreal m_advance = 0;
     std::vector<std::unique_ptr<QTextLayout>> m_layouts;
     std::vector<qreal> m_widths;
 };

@@ -460,12 +460,13 @@ void MessageRenderModel::setBlocks(const QVector<RenderBlock> &tail, int first, 
     for (int i = first; i < keep; ++i) {
         const RenderBlock &incoming = blockAt(i);
         const bool same = m_blocks.at(i).sameContent(incoming);
+        const QString shownHtml = m_blocks.at(i).html; // what the block's document shows now
         if (!same || m_blocks.at(i).copyTexts != incoming.copyTexts)
             m_blocks[i] = incoming;
         if (CodeBlockHandle *code = m_handles.at(i))
             code->setCode(incoming.code);
         if (TextBlockHandle *text = m_textHandles.at(i))
-            text->replace(m_blocks.at(i).html, appendAtFor(i), same);
+            text->replace(m_blocks.at(i).html, appendAtFor(i), same ? nullptr : &shownHtml);
         if (!same)
             Q_EMIT dataChanged(index(i), index(i));
     }

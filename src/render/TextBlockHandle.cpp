@@ -27,16 +27,25 @@ void TextBlockHandle::attachDocument(QTextDocument *document)
     load();
 }
 
-void TextBlockHandle::replace(const QString &html, int appendAt, bool unchanged)
+void TextBlockHandle::replace(const QString &html, int appendAt, const QString *shown)
 {
     appendAt = appendAt >= 0 && appendAt <= html.size() ? appendAt : -1;
-    if (unchanged && (appendAt < 0 || appendAt == m_shownAppendAt)) {
-        // The document already shows this html: keep it, and the cursor where it still applies.
+    if (!shown || (m_document && !m_cursor.isNull() && insertDifference(html, *shown))) {
+        // The document shows this html already (or does now, after inserting the difference).
         m_html = html;
-        m_appendAt = m_shownAppendAt = appendAt;
         m_appended.clear();
-        if (appendAt < 0)
-            m_cursor = QTextCursor();
+        if (appendAt >= 0 && appendAt != m_shownAppendAt) {
+            m_appendAt = m_shownAppendAt = appendAt;
+            load(); // the append point moved: place the cursor anew
+        } else {
+            // Without an append point from the parser (the text ends in punctuation, say) the
+            // cursor still marks the end of the open paragraph: the next difference may go in there.
+            m_appendAt = appendAt;
+        }
+        if (shown) {
+            ++m_revision;
+            Q_EMIT changed();
+        }
         return;
     }
     if (html == m_html && appendAt == m_appendAt && m_appended.isEmpty())
@@ -47,6 +56,46 @@ void TextBlockHandle::replace(const QString &html, int appendAt, bool unchanged)
     ++m_revision;
     load();
     Q_EMIT changed();
+}
+
+bool TextBlockHandle::insertDifference(const QString &html, const QString &shown)
+{
+    // Only an insertion at the cursor: the same html before the append point and the same closing
+    // tags after it, with text between that holds no tag and only the entities of escaped text.
+    const int at = m_shownAppendAt;
+    const int added = html.size() - shown.size();
+    if (at < 0 || at > shown.size() || added <= 0)
+        return false;
+    const QStringView now(html), before(shown);
+    if (now.left(at) != before.left(at) || now.right(shown.size() - at) != before.mid(at))
+        return false;
+    const QStringView middle = now.mid(at, added);
+    if (middle.contains(QLatin1Char('<')) || middle.contains(QLatin1Char('>')))
+        return false;
+    QString plain;
+    plain.reserve(middle.size());
+    for (int i = 0; i < middle.size(); ++i) {
+        if (middle.at(i) != QLatin1Char('&')) {
+            plain.append(middle.at(i));
+            continue;
+        }
+        static const struct { const char *entity; char ch; } entities[] = {
+            {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};
+        bool known = false;
+        for (const auto &e : entities) {
+            if (middle.mid(i).startsWith(QLatin1String(e.entity))) {
+                plain.append(QLatin1Char(e.ch));
+                i += int(qstrlen(e.entity)) - 1;
+                known = true;
+                break;
+            }
+        }
+        if (!known)
+            return false;
+    }
+    insert(plain);
+    m_shownAppendAt = at + added;
+    return true;
 }
 
 void TextBlockHandle::append(const QString &plain)
@@ -106,5 +155,9 @@ void TextBlockHandle::insert(const QString &plain)
             text.append(ch);
         afterSpace = space;
     }
+    // Inside an edit block the cursor does not lay out the line to find its x position; the
+    // document is laid out once, by its view.
+    m_cursor.beginEditBlock();
     m_cursor.insertText(text);
+    m_cursor.endEditBlock();
 }

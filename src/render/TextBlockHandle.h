@@ -32,10 +32,12 @@ public:
 
     /**
      * @brief The block's rich text is now @p html; plain text appended later goes in at html offset
-     *        @p appendAt (-1: nothing is appended before the next replace). @p unchanged: the html
-     *        is what the block already shows (its earlier html with the appended text in place).
+     *        @p appendAt (-1: nothing is appended before the next replace).
+     * @param shown the html the block showed until now (its earlier html with the appended text in
+     *        place), or nullptr when @p html is that same html. When @p html only adds text at the
+     *        append point, the text is inserted there instead of loading the html again.
      */
-    void replace(const QString &html, int appendAt, bool unchanged = false);
+    void replace(const QString &html, int appendAt, const QString *shown = nullptr);
     /** @brief Plain text (no markup) added at the append point. */
     void append(const QString &plain);
 
@@ -48,6 +50,7 @@ Q_SIGNALS:
 private:
     void load();
     void insert(const QString &plain);
+    bool insertDifference(const QString &html, const QString &shown);
 
     QPointer<QTextDocument> m_document;
     QTextCursor m_cursor;   // at the append point of m_document
