@@ -24,12 +24,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QThread>
 
 #include <functional>
 #include <future>
 
 namespace {
+
+constexpr int kLongBlockLimitMs = 60000;
 
 QByteArray deltaEvent(const QString &piece)
 {
@@ -307,7 +310,7 @@ void longBlock()
         });
     });
     monitor.start();
-    if (!app.waitReady())
+    if (!waitUntil([&] { return app.item(QStringLiteral("promptPanel")) != nullptr; }, kLongBlockLimitMs))
         return;
     QQuickItem *list = app.item(QStringLiteral("messageList"));
     // Open: until the entry of the long message has its height.
@@ -337,8 +340,29 @@ int main(int argc, char **argv)
         windowVsHeadless();
     if (wanted("append"))
         appendAt10000();
-    if (wanted("long_block"))
+    if (args.contains(QStringLiteral("--long-block-child"))) {
         longBlock();
+        return 0;
+    }
+    if (wanted("long_block")) {
+        // In a child process with a time limit: a stall cannot be interrupted from inside.
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--long-block-child")});
+        const bool finished = child.waitForFinished(kLongBlockLimitMs);
+        if (!finished) {
+            child.kill();
+            child.waitForFinished(5000);
+            std::printf("  stored 10 MB single-paragraph message: not open after %d s (the figure is that limit)\n",
+                        kLongBlockLimitMs / 1000);
+            bench::figure("long_block_max_stall_ms", kLongBlockLimitMs);
+        } else {
+            const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+            for (const QByteArray &line : lines) {
+                if (line.startsWith("  ") || line.startsWith("figure: "))
+                    std::printf("%s\n", line.constData());
+            }
+        }
+    }
     if (wanted("soak"))
         soak();
     return 0;

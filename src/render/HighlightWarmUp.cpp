@@ -4,15 +4,25 @@
 #include "LanguageDetector.h"
 #include "SyntaxRepository.h"
 
+#include <QCoreApplication>
 #include <QString>
+#include <QTimer>
 
-void warmUpHighlighting()
+namespace {
+
+bool warmUpStep();
+
+void scheduleNextStep()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    SyntaxRepository::instance();
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        if (warmUpStep())
+            scheduleNextStep();
+    });
+}
+
+// One language per step, so that the event loop (frames, the chat screen being built) keeps going.
+bool warmUpStep()
+{
     // Keywords, strings, numbers, comments and calls: the rules most lines reach.
     struct Sample { const char *language; const char *code; };
     static const Sample samples[] = {
@@ -31,10 +41,29 @@ void warmUpHighlighting()
         {"html", "<div class=\"a\"><a href=\"#\">x</a><!-- c --></div>\n"},
         {"css", ".a > b:hover { color: #fff; margin: 0 1px; } /* c */\n"},
     };
-    for (const Sample &sample : samples) {
-        HighlightedCode code(QString::fromLatin1(sample.language));
-        code.setSource(QString::fromLatin1(sample.code), true);
+    static size_t next = 0;
+    if (next >= sizeof(samples) / sizeof(samples[0])) {
+        // Then whatever the start-up's step-wise warm-up of language detection has not done yet.
+        return LanguageDetector::warmUpStep();
     }
-    // Whatever the start-up's step-wise warm-up of language detection has not done yet.
-    LanguageDetector::warmUp();
+    const Sample &sample = samples[next++];
+    HighlightedCode code(QString::fromLatin1(sample.language));
+    code.setSource(QString::fromLatin1(sample.code), true);
+    return true;
+}
+
+} // namespace
+
+void warmUpHighlighting()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    SyntaxRepository::instance();
+    if (QCoreApplication::instance())
+        scheduleNextStep();
+    else
+        while (warmUpStep()) {
+        }
 }
