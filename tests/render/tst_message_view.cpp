@@ -4,6 +4,8 @@
 
 #include <QClipboard>
 #include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QtTest>
@@ -104,6 +106,22 @@ private Q_SLOTS:
         QCOMPARE(bubble->y(), 6.0);
         QCOMPARE(bubble->x() + bubble->width(), root->width() - 12);
         QCOMPARE(root->implicitHeight(), bubble->height() + 12);
+    }
+
+    // Right to left the row is mirrored: the icon at the right edge, the bubble left of it.
+    void mirroredRow()
+    {
+        QQuickItem *root = show(QStringLiteral("user"), QStringLiteral("مرحبا"));
+        QVERIFY(root);
+        QQmlProperty mirroring(root, QStringLiteral("LayoutMirroring.enabled"), qmlContext(root));
+        QVERIFY(mirroring.isValid());
+        QVERIFY(mirroring.write(true));
+        QTRY_VERIFY(root->property("mirrored").toBool());
+        QQuickItem *icon = find(root, "roleIcon");
+        QQuickItem *bubble = find(root, "bubble");
+        QCOMPARE(icon->x() + icon->width(), root->width() - 12);
+        QCOMPARE(bubble->x(), 12.0);
+        QCOMPARE(bubble->x() + bubble->width(), icon->x() - 8);
     }
 
     void emptyContentIsPaddingOnly()

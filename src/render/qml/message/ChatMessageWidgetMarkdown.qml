@@ -40,10 +40,13 @@ Item {
             root.noticeRequested(CodeElementBuilder.copiedNotice)
     }
 
+    // Right to left (the row inherits the window's mirroring): the icon on the right, the bubble left of it.
+    readonly property bool mirrored: LayoutMirroring.enabled
+
     RoleIcon {
         id: icon
         objectName: "roleIcon"
-        x: 12
+        x: root.mirrored ? root.width - 12 - width : 12
         y: 6
         width: 24
         height: 24
@@ -76,9 +79,9 @@ Item {
     Rectangle {
         id: bubble
         objectName: "bubble"
-        x: icon.x + icon.width + 8
+        x: root.mirrored ? 12 : icon.x + icon.width + 8
         y: 6
-        width: root.width - x - 12
+        width: root.width - 12 - icon.width - 8 - 12
         height: column.height + 2 * 8
         radius: 4
         color: root.isUser ? "#F5F3F7" : "#E9E4ED"
