@@ -219,10 +219,9 @@ PendingReply *ChatService::getCompletionRaw(const QString &userText, const QStri
     LogUtils::info(logTag, QStringLiteral("endpoint root=")
                                + (baseUrl.isEmpty() ? Constants::defaultEndpointRoot() : baseUrl));
     const QString endpoint = chatCompletionsEndpoint(baseUrl);
-    const QUrl url(endpoint, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty()
-        || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+    if (!EndpointUrl::isWebAddress(endpoint))
         return failedReply(this, QStringLiteral("Invalid URL: %1").arg(endpoint));
+    const QUrl url(endpoint, QUrl::StrictMode);
 
     QNetworkRequest request(url);
     request.setRawHeader("Content-Type", "application/json; charset=utf-8");

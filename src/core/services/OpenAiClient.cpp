@@ -36,9 +36,7 @@ bool OpenAiClient::checkedUrl(QUrl *url, QString *error) const
 {
     const QString text = endpoint(m_config.baseUrl);
     *url = QUrl(text, QUrl::StrictMode);
-    const QString scheme = url->scheme();
-    if (!url->isValid() || url->host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!EndpointUrl::isWebAddress(text)) {
         *error = QStringLiteral("Invalid URL: %1").arg(text);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "log/LogUtils.h"
 #include "services/CompletionJson.h"
+#include "services/EndpointUrl.h"
 #include "services/HttpExchange.h"
 #include "services/RefusalText.h"
 #include "store/PrefKeys.h"
@@ -37,12 +38,9 @@ QString keyText(const QJsonObject &object, const char *member, const QString &pa
 
 QUrl checkedUrl(const QString &text)
 {
-    const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme();
-    if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!EndpointUrl::isWebAddress(text))
         throw failure(QStringLiteral("Invalid URL in the TIRMO service key: %1").arg(text));
-    return url;
+    return QUrl(text, QUrl::StrictMode);
 }
 
 // The body as text in the charset its Content-Type names, UTF-8 when it names none.
