@@ -19,6 +19,9 @@ struct LocalHttpServer::Connection {
     QByteArray buffer;
     bool busy = false;        // a response is being played
     bool closeAfter = false;  // close once the current response is complete
+    // Set when the peer went away; the object itself is deleted on the next event-loop turn, because
+    // a write or flush may report the drop while one of its scheduled steps is still running.
+    bool dropped = false;
     ScriptedResponse response;
     int nextPart = 0;
     qint64 endlessSent = 0;
@@ -319,6 +322,8 @@ void LocalHttpServer::play(Connection *connection, const ScriptedResponse &respo
     if (response.stallBeforeHead)
         return;
     QTimer::singleShot(response.headDelayMs, connection->context.get(), [this, connection] {
+        if (connection->dropped)
+            return;
         const ScriptedResponse &r = connection->response;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + ' '
             + (r.reason.isEmpty() ? reasonPhrase(r.status) : r.reason) + "\r\n";
@@ -347,7 +352,8 @@ void LocalHttpServer::play(Connection *connection, const ScriptedResponse &respo
         head += "\r\n";
         connection->socket->write(head);
         connection->socket->flush();
-        playNext(connection);
+        if (!connection->dropped)
+            playNext(connection);
     });
 }
 
@@ -360,6 +366,8 @@ void LocalHttpServer::playNext(Connection *connection)
     }
     const int delay = r.parts.at(connection->nextPart).delayMs;
     QTimer::singleShot(delay, connection->context.get(), [this, connection] {
+        if (connection->dropped)
+            return;
         const ScriptedResponse &r = connection->response;
         const QByteArray bytes = r.parts.at(connection->nextPart++).bytes;
         if (!bytes.isEmpty()) {
@@ -369,7 +377,8 @@ void LocalHttpServer::playNext(Connection *connection)
                 connection->socket->write(bytes);
             connection->socket->flush();
         }
-        playNext(connection);
+        if (!connection->dropped)
+            playNext(connection);
     });
 }
 
@@ -405,6 +414,8 @@ void LocalHttpServer::finishResponse(Connection *connection)
         return;
     }
     socket->flush();
+    if (connection->dropped)
+        return;
     connection->busy = false;
     while (m_connections.contains(connection) && !connection->busy && parseRequest(connection)) {
     }
@@ -416,7 +427,7 @@ void LocalHttpServer::pumpEndless(Connection *connection)
 {
     QTcpSocket *socket = connection->socket;
     const ScriptedResponse &r = connection->response;
-    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+    if (connection->dropped || !socket || socket->state() != QAbstractSocket::ConnectedState)
         return;
     const QByteArray piece = r.framing == ScriptedResponse::Framing::Chunked
         ? QByteArray::number(r.endlessPiece.size(), 16) + "\r\n" + r.endlessPiece + "\r\n"
@@ -434,10 +445,12 @@ void LocalHttpServer::dropConnection(Connection *connection)
 {
     if (!m_connections.removeOne(connection))
         return;
+    connection->dropped = true;
     if (connection->socket) {
         connection->socket->disconnect(this);
         connection->socket->abort();
         connection->socket->deleteLater();
     }
-    delete connection;
+    // Deleting it (and with it the context) cancels the scheduled steps that have not started yet.
+    QTimer::singleShot(0, [connection] { delete connection; });
 }
