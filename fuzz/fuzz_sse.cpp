@@ -42,12 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     int ends = 0;
     for (const ReplyChunk &chunk : out) {
-        if (!chunk.isPiece())
+        if (chunk.isEnd())
             ++ends;
         if (chunk.requestId != 7)
             __builtin_trap();
     }
-    if (ends != 1 || out.last().isPiece())
+    if (ends != 1 || !out.last().isEnd())
         __builtin_trap(); // every reply ends exactly once, with its last chunk
     if (decoder.replyBytes() > limits.maxReplyBytes)
         __builtin_trap();

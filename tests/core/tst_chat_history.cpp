@@ -153,6 +153,49 @@ private Q_SLOTS:
         QCOMPARE(contents(ChatHistory(reopened).getMessagesForPromptChannel(A)), (QStringList{QStringLiteral("q"), content}));
     }
 
+    // A reply's reasoning is one more member after "content", only when there is some; a reader that
+    // knows only "role" and "content" reads the same records, and the reasoning comes back after a
+    // restart and survives the rewrite of a single delete.
+    void reasoningIsAnExtraMember_data()
+    {
+        QTest::addColumn<QString>("reasoning");
+        QTest::addColumn<QString>("member"); // as written after "content"
+        QTest::newRow("none") << "" << "";
+        QTest::newRow("plain") << "First, the units." << ",\"reasoning\":\"First, the units.\"";
+        QTest::newRow("quotes and lines") << "say \"x\"\nthen y" << ",\"reasoning\":\"say \\\"x\\\"\\nthen y\"";
+    }
+    void reasoningIsAnExtraMember()
+    {
+        QFETCH(QString, reasoning);
+        QFETCH(QString, member);
+        const ChatMessagePtr question = msg(QStringLiteral("user"), QStringLiteral("q"));
+        const ChatMessagePtr reply = msg(QStringLiteral("assistant"), QStringLiteral("a"));
+        reply->reasoning = reasoning;
+        {
+            ChatHistory writer(*m_store);
+            writer.getLatestMessages(A);
+            writer.addMessageWithPromptChannel(question, A);
+            writer.addMessageWithPromptChannel(reply, A);
+        }
+        const QString expected = QStringLiteral("[{\"role\":\"user\",\"content\":\"q\"},{\"role\":\"assistant\",\"content\":\"a\"")
+            + member + QStringLiteral("}]");
+        QCOMPARE(text(A), expected);
+        const QJsonArray plain = QJsonDocument::fromJson(text(A).toUtf8()).array();
+        QCOMPARE(plain.at(1).toObject().value(QLatin1String("content")).toString(), QStringLiteral("a"));
+
+        m_store->flush();
+        PreferencesStore reopened(m_tmp->filePath(QStringLiteral("p.sqlite")));
+        ChatHistory reader(reopened);
+        const ChatMessageList read = reader.getMessagesForPromptChannel(A);
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read.at(1)->content, QStringLiteral("a"));
+        QCOMPARE(read.at(1)->reasoning, reasoning);
+        QVERIFY(read.at(0)->reasoning.isEmpty());
+        reader.deleteMessageWithPromptChannel(read.at(0), A);
+        QCOMPARE(reopened.getString(A).value_or(QString()),
+                 QStringLiteral("[{\"role\":\"assistant\",\"content\":\"a\"") + member + QStringLiteral("}]"));
+    }
+
     void appendLogsWithoutContent()
     {
         QStringList lines;

@@ -21,6 +21,7 @@ struct Outcome {
     int deliveries = 0;  ///< finished + failed deliveries (must be 1)
     bool ok = false;  ///< finished (true) or failed
     QString text;     ///< reply text or failure message
+    QString reasoning; ///< the reply's reasoning (PendingReply::reasoning)
     quint64 requestId = 0;
 };
 
@@ -29,10 +30,11 @@ inline Outcome awaitOutcome(PendingReply *reply, int timeoutMs = 5000)
 {
     auto outcome = std::make_shared<Outcome>();
     outcome->requestId = reply->requestId();
-    QObject::connect(reply, &PendingReply::finished, [outcome](const QString &text) {
+    QObject::connect(reply, &PendingReply::finished, [outcome, reply](const QString &text) {
         ++outcome->deliveries;
         outcome->ok = true;
         outcome->text = text;
+        outcome->reasoning = reply->reasoning();
     });
     QObject::connect(reply, &PendingReply::failed, [outcome](const QString &message) {
         ++outcome->deliveries;
@@ -69,7 +71,7 @@ public:
     {
         int count = 0;
         for (const ReplyChunk &chunk : chunks)
-            count += chunk.isPiece() ? 0 : 1;
+            count += chunk.isEnd() ? 1 : 0;
         return count;
     }
     /** @brief The pieces' texts joined. */
@@ -82,8 +84,18 @@ public:
         }
         return all;
     }
+    /** @brief The reasoning chunks' texts joined. */
+    QString reasoning() const
+    {
+        QString all;
+        for (const ReplyChunk &chunk : chunks) {
+            if (chunk.isReasoning())
+                all += chunk.text;
+        }
+        return all;
+    }
     /** @brief Exactly one stop or error, and it is the last chunk. */
-    bool closedOnce() const { return terminals() == 1 && !chunks.last().isPiece(); }
+    bool closedOnce() const { return terminals() == 1 && chunks.last().isEnd(); }
     const ReplyChunk &last() const { return chunks.last(); }
 
     QVector<ReplyChunk> chunks;

@@ -599,6 +599,95 @@ private Q_SLOTS:
         QCOMPARE(m_server->requestCount(), 0);
     }
 
+    // ---- the model's reasoning, apart from the reply ----
+
+    // Whole replies on both wire forms: the reasoning members and a leading "<think>" section leave
+    // the reply text and come with the result on their own.
+    void wholeReplyReasoning_data()
+    {
+        QTest::addColumn<bool>("sdk");
+        QTest::addColumn<QByteArray>("message"); // members of "choices"[0]."message"
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reasoning");
+        QTest::newRow("plain: reasoning_content")
+            << false << QByteArray("\"content\":\"Answer\",\"reasoning_content\":\"Because\"") << "Answer" << "Because";
+        QTest::newRow("plain: reasoning") << false << QByteArray("\"reasoning\":\"R\",\"content\":\"A\"") << "A" << "R";
+        QTest::newRow("plain: think section")
+            << false << QByteArray("\"content\":\"<think>plan</think>\\n\\nAnswer\"") << "Answer" << "plan";
+        QTest::newRow("plain: member and think section")
+            << false << QByteArray("\"content\":\"<think>b</think>c\",\"reasoning_content\":\"a\"") << "c" << "a\n\nb";
+        QTest::newRow("plain: an unclosed section is all reasoning")
+            << false << QByteArray("\"content\":\"<think>cut off\"") << "" << "cut off";
+        QTest::newRow("plain: no reasoning") << false << QByteArray("\"content\":\" <b>x</b>\"") << " <b>x</b>" << "";
+        QTest::newRow("sdk: reasoning_content with null content")
+            << true << QByteArray("\"content\":null,\"reasoning_content\":\"only thought\"") << "" << "only thought";
+        QTest::newRow("sdk: think section in the last part")
+            << true << QByteArray("\"content\":[{\"type\":\"text\",\"text\":\"<think>p</think>q\"}]") << "q" << "p";
+    }
+    void wholeReplyReasoning()
+    {
+        QFETCH(bool, sdk);
+        QFETCH(QByteArray, message);
+        QFETCH(QString, text);
+        QFETCH(QString, reasoning);
+        m_server->enqueue(ScriptedResponse::json(
+            200, "{\"choices\":[{\"index\":0,\"message\":{\"role\":\"assistant\"," + message + "},\"finish_reason\":\"stop\"}]}"));
+        m_service->apiKey = m_apiKey;
+        PendingReply *reply = sdk ? m_service->getCompletionRawWithOpenAISDK(QStringLiteral("Hi"), QString(), 1.0, {},
+                                                                             m_server->baseUrl(), QStringLiteral("m"), false)
+                                  : plainRequest(false);
+        const Outcome outcome = awaitOutcome(reply);
+        QVERIFY2(outcome.ok, qPrintable(outcome.text));
+        QCOMPARE(outcome.text, text);
+        QCOMPARE(outcome.reasoning, reasoning);
+    }
+
+    // Streams on both wire forms: reasoning chunks first, then the reply pieces, one end.
+    void streamedReasoning_data()
+    {
+        QTest::addColumn<bool>("sdk");
+        QTest::addColumn<QList<QByteArray>>("events");
+        const auto reasoningDelta = [](const char *member, const char *text) -> QByteArray {
+            return QByteArray("{\"choices\":[{\"index\":0,\"delta\":{\"") + member + "\":\"" + text
+                + "\"},\"finish_reason\":null}]}";
+        };
+        const QList<QByteArray> members{roleDelta, reasoningDelta("reasoning_content", "Let me"),
+                                        reasoningDelta("reasoning", " think"), delta(QStringLiteral("Ans")),
+                                        delta(QStringLiteral("wer")), stopDelta};
+        const QList<QByteArray> tags{roleDelta, delta(QStringLiteral("<thi")), delta(QStringLiteral("nk>Let me")),
+                                     delta(QStringLiteral(" think</th")), delta(QStringLiteral("ink>\n\nAns")),
+                                     delta(QStringLiteral("wer")), stopDelta};
+        QTest::newRow("plain: reasoning members") << false << members;
+        QTest::newRow("plain: think tags") << false << tags;
+        QTest::newRow("sdk: reasoning members") << true << members;
+        QTest::newRow("sdk: think tags") << true << tags;
+    }
+    void streamedReasoning()
+    {
+        QFETCH(bool, sdk);
+        QFETCH(QList<QByteArray>, events);
+        m_server->enqueue(ScriptedResponse::eventStream(events));
+        m_service->apiKey = m_apiKey;
+        PendingReply *reply = sdk ? m_service->getCompletionRawWithOpenAISDK(QStringLiteral("Hi"), QString(), 1.0, {},
+                                                                             m_server->baseUrl(), QStringLiteral("m"), true)
+                                  : plainRequest(true);
+        QVERIFY(awaitOutcome(reply).ok);
+        QVERIFY(m_log->waitForEnd());
+        QCOMPARE(m_log->reasoning(), QStringLiteral("Let me think"));
+        QCOMPARE(m_log->text(), QStringLiteral("Answer"));
+        QVERIFY(m_log->closedOnce());
+        QVERIFY(m_log->last().isStop());
+        int lastReasoning = -1;
+        int firstPiece = -1;
+        for (int i = 0; i < m_log->chunks.size(); ++i) {
+            if (m_log->chunks.at(i).isReasoning())
+                lastReasoning = i;
+            else if (m_log->chunks.at(i).isPiece() && !m_log->chunks.at(i).text.isEmpty() && firstPiece < 0)
+                firstPiece = i;
+        }
+        QVERIFY(lastReasoning >= 0 && lastReasoning < firstPiece);
+    }
+
     // ---- client-library wire form ----
 
     void sdkWholeReply_data()

@@ -3,13 +3,16 @@
 #include <QtTest>
 
 namespace {
-// Compact form of a chunk list: "P:text" for pieces, "S" for the stop marker, "E:text" for errors.
+// Compact form of a chunk list: "P:text" for pieces, "R:text" for reasoning, "S" for the stop
+// marker, "T:text" for a truncated mark, "E:text" for errors.
 QString describe(const QVector<ReplyChunk> &chunks)
 {
     QStringList parts;
     for (const ReplyChunk &chunk : chunks) {
         if (chunk.isPiece())
             parts << QStringLiteral("P:") + chunk.text;
+        else if (chunk.isReasoning())
+            parts << QStringLiteral("R:") + chunk.text;
         else if (chunk.isStop())
             parts << QStringLiteral("S");
         else if (chunk.isTruncated())
@@ -24,6 +27,35 @@ QByteArray delta(const QByteArray &content)
 {
     return "{\"id\":\"c1\",\"object\":\"chat.completion.chunk\",\"choices\":[{\"index\":0,\"delta\":{\"content\":" + content
         + "},\"finish_reason\":null}]}";
+}
+
+// An event whose delta holds @p members, e.g. "\"reasoning_content\":\"a\"".
+QByteArray deltaWith(const QByteArray &members)
+{
+    return "{\"choices\":[{\"index\":0,\"delta\":{" + members + "},\"finish_reason\":null}]}";
+}
+
+// The body of a reply made of these events (each a JSON object), closed by "[DONE]".
+QByteArray bodyOf(const QList<QByteArray> &events)
+{
+    QByteArray body;
+    for (const QByteArray &event : events)
+        body += "data: " + event + "\n\n";
+    return body + "data: [DONE]\n\n";
+}
+
+// describe() with neighbouring chunks of the same kind joined: how a piece of text is cut into
+// chunks is free, which text goes where and in which order is not.
+QString describeJoined(const QVector<ReplyChunk> &chunks)
+{
+    QVector<ReplyChunk> joined;
+    for (const ReplyChunk &chunk : chunks) {
+        if (!joined.isEmpty() && !chunk.isEnd() && joined.last().kind == chunk.kind)
+            joined.last().text += chunk.text;
+        else
+            joined.append(chunk);
+    }
+    return describe(joined);
 }
 
 const QByteArray roleEvent = "{\"choices\":[{\"index\":0,\"delta\":{\"role\":\"assistant\",\"content\":\"\"},\"finish_reason\":null}]}";
@@ -44,8 +76,8 @@ bool endsWithOneOutcome(const QVector<ReplyChunk> &chunks)
 {
     int terminals = 0;
     for (const ReplyChunk &chunk : chunks)
-        terminals += chunk.isPiece() ? 0 : 1;
-    return terminals == 1 && !chunks.last().isPiece();
+        terminals += chunk.isEnd() ? 1 : 0;
+    return terminals == 1 && chunks.last().isEnd();
 }
 } // namespace
 
@@ -145,6 +177,79 @@ private Q_SLOTS:
         QVERIFY(endsWithOneOutcome(chunks));
     }
 
+    // The model's reasoning, from its own members or from a "<think>" section at the start of the
+    // content, comes out as reasoning chunks, apart from the reply text and before it.
+    void reasoningApart_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        auto content = [](const char *text) -> QByteArray { return deltaWith(QByteArray("\"content\":") + text); };
+
+        QTest::newRow("reasoning_content deltas, then content")
+            << bodyOf({roleEvent, deltaWith("\"content\":null,\"reasoning_content\":\"Let me\""),
+                       deltaWith("\"reasoning_content\":\" think\""),
+                       deltaWith("\"content\":\"Answer\",\"reasoning_content\":null"), stopEvent})
+            << "R:Let me think|P:Answer|S";
+        QTest::newRow("reasoning member") << bodyOf({deltaWith("\"reasoning\":\"hmm\""), content("\"ok\"")})
+                                          << "R:hmm|P:ok|S";
+        QTest::newRow("the same reasoning under both names counts once")
+            << bodyOf({deltaWith("\"reasoning_content\":\"a\",\"reasoning\":\"a\""), content("\"b\"")})
+            << "R:a|P:b|S";
+        QTest::newRow("reasoning and content in one delta: reasoning first")
+            << bodyOf({deltaWith("\"content\":\"c\",\"reasoning_content\":\"r\"")}) << "R:r|P:c|S";
+        QTest::newRow("reasoning in the delta that names the role")
+            << bodyOf({deltaWith("\"role\":\"assistant\",\"content\":\"\",\"reasoning_content\":\"r\""),
+                       content("\"x\"")})
+            << "R:r|P:x|S";
+        QTest::newRow("reasoning that is no text is ignored")
+            << bodyOf({deltaWith("\"reasoning\":{\"effort\":\"low\"}"), content("\"x\"")}) << "P:x|S";
+        QTest::newRow("think section in one piece")
+            << bodyOf({content("\"<think>plan</think>\\n\\nAnswer\"")}) << "R:plan|P:Answer|S";
+        QTest::newRow("tags cut across events")
+            << bodyOf({content("\"<thi\""), content("\"nk>pl\""), content("\"an</th\""), content("\"ink>\""),
+                       content("\"\\n\\nAns\""), content("\"wer\"")})
+            << "R:plan|P:Answer|S";
+        QTest::newRow("what looked like a closing tag goes on as reasoning")
+            << bodyOf({content("\"<think>a</thi\""), content("\"s b</think>c\"")}) << "R:a</this b|P:c|S";
+        QTest::newRow("an unclosed section is reasoning to the end")
+            << bodyOf({content("\"<think>still\""), content("\" going</thi\"")}) << "R:still going</thi|S";
+        QTest::newRow("blanks before the opening tag are dropped")
+            << bodyOf({content("\"\\n \""), content("\"<think>x</think>y\"")}) << "R:x|P:y|S";
+        QTest::newRow("empty section") << bodyOf({content("\"<think></think>Hi\"")}) << "P:Hi|S";
+        QTest::newRow("a section later in the answer is text")
+            << bodyOf({content("\"Use <think>tags</think> so\"")}) << "P:Use <think>tags</think> so|S";
+        QTest::newRow("<thinking> is not the tag") << bodyOf({content("\"<thi\""), content("\"nking>x\"")})
+                                                   << "P:<thinking>x|S";
+        QTest::newRow("a reply that ends inside a possible tag keeps it as text")
+            << bodyOf({content("\"<thi\"")}) << "P:<thi|S";
+        QTest::newRow("an indented answer keeps its blanks")
+            << bodyOf({content("\"    \""), content("\"code\"")}) << "P:    code|S";
+        QTest::newRow("an error after reasoning ends the reply with the error")
+            << "data: " + content("\"<think>abc\"") + "\n\ndata: {\"error\":{\"message\":\"gone\"}}\n\n"
+            << "R:abc|E:An error occurred: gone";
+    }
+    void reasoningApart()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        const QVector<ReplyChunk> chunks = decodeWhole(body);
+        QCOMPARE(describeJoined(chunks), expected);
+        QVERIFY(endsWithOneOutcome(chunks));
+    }
+
+    // An open section is shown while it grows: its text comes out with the event that brings it,
+    // not when the section or the reply ends.
+    void openSectionStreamsAtOnce()
+    {
+        SseDecoder decoder;
+        QVector<ReplyChunk> out = decoder.feed("data: " + deltaWith("\"content\":\"<think>first\"") + "\n\n");
+        QCOMPARE(describe(out), QStringLiteral("R:first"));
+        out = decoder.feed("data: " + deltaWith("\"content\":\" second\"") + "\n\n");
+        QCOMPARE(describe(out), QStringLiteral("R: second"));
+        out = decoder.feed("data: " + deltaWith("\"content\":\"</think>Done\"") + "\n\n");
+        QCOMPARE(describe(out), QStringLiteral("P:Done"));
+    }
+
     // Every way of cutting the body into two reads, and one byte per read, gives the same chunks.
     void splitAtEveryByteBoundary_data()
     {
@@ -154,6 +259,8 @@ private Q_SLOTS:
                    + "\r\rdata: {\"choices\":[{\"delta\":\ndata: {\"content\":\"é😀\"}}]," + "\"usage\":null}\n\n"
                    + "data: " + stopEvent + "\n\ndata: [DONE]\n\n";
         QTest::newRow("error event") << "data: " + delta("\"a\"") + "\r\n\r\ndata: {\"error\":{\"message\":\"bad\"}}\r\n\r\n";
+        QTest::newRow("reasoning and a think section")
+            << bodyOf({deltaWith("\"reasoning_content\":\"r1\""), delta("\"<think>é</th\""), delta("\"ink>\\nans\"")});
     }
     void splitAtEveryByteBoundary()
     {
@@ -194,6 +301,9 @@ private Q_SLOTS:
                                         << "T:A line of the reply is longer than 1 KiB";
         QTest::newRow("an endless comment line") << ": " + QByteArray(5000, 'x') << 1000 << 1024
                                                 << "T:A line of the reply is longer than 1 KiB";
+        QTest::newRow("reasoning counts against the reply bound")
+            << "data: " + deltaWith("\"reasoning_content\":\"abcdef\"") + "\n\ndata: " + delta("\"x\"") + "\n\n" << 4
+            << 1000 << "R:abcd|T:The reply is longer than 4 bytes";
         QTest::newRow("an event of many short lines")
             << "data: " + delta("\"a\"") + "\n\n" + QByteArray("data: xxxxxxxxxx\n").repeated(200) << 1000 << 1024
             << "P:a|T:An event of the reply is longer than 1 KiB";

@@ -5,8 +5,11 @@
 
 QString ChatMessage::toJson() const
 {
-    return QStringLiteral("{\"role\":") + JsonWriter::quote(role) + QStringLiteral(",\"content\":")
-        + JsonWriter::quote(content) + QLatin1Char('}');
+    QString json = QStringLiteral("{\"role\":") + JsonWriter::quote(role) + QStringLiteral(",\"content\":")
+        + JsonWriter::quote(content);
+    if (!reasoning.isEmpty())
+        json += QStringLiteral(",\"reasoning\":") + JsonWriter::quote(reasoning);
+    return json + QLatin1Char('}');
 }
 
 ChatMessagePtr ChatMessage::fromJson(const QJsonObject &object)
@@ -15,7 +18,11 @@ ChatMessagePtr ChatMessage::fromJson(const QJsonObject &object)
     const QJsonValue content = object.value(QLatin1String("content"));
     if (!role.isString() || !content.isString())
         throw DataFormatError(QStringLiteral("A stored message needs the text members \"role\" and \"content\""));
-    return create(role.toString(), content.toString());
+    ChatMessagePtr message = create(role.toString(), content.toString());
+    const QJsonValue reasoning = object.value(QLatin1String("reasoning"));
+    if (reasoning.isString())
+        message->reasoning = reasoning.toString();
+    return message;
 }
 
 QString ChatMessage::describe() const

@@ -23,14 +23,19 @@ public:
 
     QString role;    ///< "user", "assistant", or "error" for an error shown in place of a reply
     QString content; ///< the text of the turn
+    /** @brief A reply's reasoning, shown apart and never sent, spoken or copied with the content. */
+    QString reasoning;
 
     bool isUser() const { return role == QLatin1String("user"); }
     bool isError() const { return role.contains(QLatin1String("error")); }
     bool isStop() const { return content == QLatin1String("stop"); }
 
-    /** @brief Compact JSON text {"role":…,"content":…}, members in this order. */
+    /**
+     * @brief Compact JSON text {"role":…,"content":…}, members in this order, then "reasoning" when
+     *        there is any (readers that know only role and content ignore it).
+     */
     QString toJson() const;
-    /** @brief Throws DataFormatError unless "role" and "content" are present strings. */
+    /** @brief Throws DataFormatError unless "role" and "content" are present strings; "reasoning" is optional. */
     static ChatMessagePtr fromJson(const QJsonObject &object);
     /** @brief A description for log lines that leaves the content out. */
     QString describe() const;

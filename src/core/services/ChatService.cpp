@@ -275,15 +275,16 @@ PendingReply *ChatService::getCompletionRaw(const QString &userText, const QStri
             }
             // UTF-8 whatever charset the response declares.
             QString text;
+            QString reasoning;
             QString problem;
             if (!CompletionJson::decodeUtf8(*received, &text))
                 reply->reject(QStringLiteral("The reply is not valid UTF-8"));
             else if (CompletionJson::hasErrorMember(*received))
                 reply->reject(RefusalText::forStatus(200, *received)); // a refusal dressed as a success
-            else if (!CompletionJson::replyContent(*received, &text, &problem))
+            else if (!CompletionJson::replyContent(*received, &text, &problem, &reasoning))
                 reply->reject(problem);
             else
-                reply->resolveBounded(text, serviceLimits.maxReplyBytes);
+                reply->resolveBounded(text, serviceLimits.maxReplyBytes, reasoning);
         });
         connect(exchange, &HttpExchange::failed, this, [reply](const QString &message) { reply->reject(message); });
     }
@@ -337,7 +338,9 @@ PendingReply *ChatService::getCompletionRawWithOpenAISDK(const QString &userText
     } else {
         const qint64 maxReplyBytes = m_limits.maxReplyBytes;
         connect(client, &OpenAiClient::completed, reply,
-                [reply, maxReplyBytes](const QString &text) { reply->resolveBounded(text, maxReplyBytes); });
+                [reply, maxReplyBytes](const QString &text, const QString &reasoning) {
+                    reply->resolveBounded(text, maxReplyBytes, reasoning);
+                });
         connect(client, &OpenAiClient::failed, reply, &PendingReply::reject);
         client->createChatCompletion(model, messages, temperature);
     }

@@ -43,6 +43,7 @@ QByteArray sdkRequestBody(const QString &model, double temperature, const QVecto
 struct StreamEvent {
     bool hasText = false;          ///< a reply piece is to be published
     QString text;
+    QString reasoning;             ///< the delta's reasoning text ("reasoning_content" or "reasoning"); empty: none
     bool finished = false;         ///< "finish_reason" holds a reason (any text): the server ends the reply
     bool finishedWithStop = false; ///< "finish_reason" is "stop"
     bool isError = false;          ///< the event reports a failure ("error" member)
@@ -51,7 +52,8 @@ struct StreamEvent {
 /**
  * @brief Reads one event of a streamed reply. Text comes from "choices"[0]."delta"."content" (a
  *        string, or an array of text parts); a delta that names the role and carries no text is
- *        dropped. Events that are not JSON objects or have no choices say nothing.
+ *        dropped. Reasoning comes from the delta's "reasoning_content", else its "reasoning" (texts;
+ *        servers name it either way). Events that are not JSON objects or have no choices say nothing.
  */
 StreamEvent parseStreamEvent(const QByteArray &json);
 
@@ -81,14 +83,18 @@ bool decodeUtf8(const QByteArray &bytes, QString *text);
 
 /**
  * @brief "choices"[0]."message"."content" of a whole reply, which must be a string.
+ *
+ * When @p reasoning is given it receives the message's "reasoning_content" (else "reasoning"), and
+ * a "<think>" section at the start of the content moves from @p text to it (ThinkTagSplitter).
  * @return false with @p error set when the body is not JSON or the lookup fails.
  */
-bool replyContent(const QByteArray &utf8Json, QString *text, QString *error);
+bool replyContent(const QByteArray &utf8Json, QString *text, QString *error, QString *reasoning = nullptr);
 
 /**
  * @brief The same lookup in the client-library form: a string; an array of parts gives the text
  *        of the last part; null or a missing text gives "". No choices or an empty part list fail.
+ *        @p reasoning as for replyContent.
  */
-bool sdkReplyContent(const QByteArray &utf8Json, QString *text, QString *error);
+bool sdkReplyContent(const QByteArray &utf8Json, QString *text, QString *error, QString *reasoning = nullptr);
 
 } // namespace CompletionJson

@@ -73,15 +73,16 @@ void OpenAiClient::createChatCompletion(const QString &model, const QVector<Comp
     connect(exchange, &HttpExchange::completed, this, [this, exchange, body] {
         const int status = exchange->status();
         QString text;
+        QString reasoning;
         QString problem;
         if (!isSuccess(status) || CompletionJson::hasErrorMember(*body)) {
             Q_EMIT failed(RefusalText::forStatus(status, *body));
         } else if (!CompletionJson::decodeUtf8(*body, &text)) {
             Q_EMIT failed(QStringLiteral("The reply is not valid UTF-8"));
-        } else if (!CompletionJson::sdkReplyContent(*body, &text, &problem)) {
+        } else if (!CompletionJson::sdkReplyContent(*body, &text, &problem, &reasoning)) {
             Q_EMIT failed(problem);
         } else {
-            Q_EMIT completed(text);
+            Q_EMIT completed(text, reasoning);
         }
         deleteLater();
     });
@@ -114,7 +115,7 @@ void OpenAiClient::createChatCompletionStream(const QString &model, const QVecto
     auto *exchange = new HttpExchange(this);
     auto publish = [this](const ReplyChunk &chunk) {
         Q_EMIT chunkReceived(chunk);
-        if (!chunk.isPiece())
+        if (chunk.isEnd())
             deleteLater();
     };
     connect(exchange, &HttpExchange::headReceived, this, [this, exchange, requestId, publish] {

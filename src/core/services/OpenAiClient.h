@@ -35,7 +35,7 @@ public:
     /** @brief The chat-completions address of the server that @p baseUrl names (EndpointUrl). */
     static QString endpoint(const QString &baseUrl);
 
-    /** @brief Asks for a whole reply: completed(text) or failed(message), once. */
+    /** @brief Asks for a whole reply: completed(text, reasoning) or failed(message), once. */
     void createChatCompletion(const QString &model, const QVector<CompletionJson::Message> &messages,
                               double temperature);
     /**
@@ -48,7 +48,8 @@ public:
                                     double temperature, quint64 requestId);
 
 Q_SIGNALS:
-    void completed(const QString &text);
+    /** @brief The reply's text and, apart from it, the model's reasoning ("" when none). */
+    void completed(const QString &text, const QString &reasoning);
     void failed(const QString &message);
     void chunkReceived(const ReplyChunk &chunk);
 

@@ -28,10 +28,11 @@ void PendingReply::resolve(const QString &text)
         Qt::QueuedConnection);
 }
 
-void PendingReply::resolveBounded(const QString &text, qint64 maxUtf8Bytes)
+void PendingReply::resolveBounded(const QString &text, qint64 maxUtf8Bytes, const QString &reasoning)
 {
     if (m_settled)
         return;
+    m_reasoning = reasoning;
     const QByteArray utf8 = text.toUtf8();
     if (maxUtf8Bytes <= 0 || utf8.size() <= maxUtf8Bytes) {
         resolve(text);

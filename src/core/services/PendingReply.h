@@ -25,8 +25,13 @@ public:
 
     /** @brief Settles with a reply text; later calls are ignored. */
     void resolve(const QString &text);
-    /** @brief Settles with @p text cut to @p maxUtf8Bytes (at a character boundary) when longer. */
-    void resolveBounded(const QString &text, qint64 maxUtf8Bytes);
+    /**
+     * @brief Settles with @p text cut to @p maxUtf8Bytes (at a character boundary) when longer;
+     *        @p reasoning is what the model thought before it answered (reasoning()).
+     */
+    void resolveBounded(const QString &text, qint64 maxUtf8Bytes, const QString &reasoning = QString());
+    /** @brief The model's reasoning of a whole reply, kept apart from its text (readable while finished() is delivered). */
+    const QString &reasoning() const { return m_reasoning; }
     /** @brief Settles with a failure message; later calls are ignored. */
     void reject(const QString &message);
     /** @brief Settles quietly: no signal is delivered any more, also none already on its way. */
@@ -41,4 +46,5 @@ private:
     bool m_settled = false;
     bool m_cancelled = false;
     bool m_truncated = false;
+    QString m_reasoning;
 };

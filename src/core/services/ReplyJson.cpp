@@ -2,6 +2,7 @@
 
 #include "services/CompletionJson.h"
 
+#include "services/ThinkTagSplitter.h"
 #include "services/Utf8Validator.h"
 
 #include <simdjson.h>
@@ -134,6 +135,33 @@ bool lookupContent(const element &root, element *content, bool *hasContent, QStr
     return true;
 }
 
+// A message's or delta's reasoning: "reasoning_content", else "reasoning", when it is a text.
+QString reasoningOf(const element &object)
+{
+    QString text;
+    if (stringMember(object, "reasoning_content", &text) && !text.isEmpty())
+        return text;
+    if (stringMember(object, "reasoning", &text))
+        return text;
+    return QString();
+}
+
+// The reasoning members of "choices"[0]."message" and a leading "<think>" section of @p text.
+void takeReasoning(const element &root, QString *text, QString *reasoning)
+{
+    element choices;
+    element choice;
+    element message;
+    QString stated;
+    if (member(root, "choices", &choices) && firstElement(choices, &choice) && member(choice, "message", &message))
+        stated = reasoningOf(message);
+    const ThinkTagSplitter::Parts parts = ThinkTagSplitter::split(*text);
+    *text = parts.answer;
+    *reasoning = stated;
+    if (!parts.reasoning.isEmpty())
+        *reasoning += (stated.isEmpty() ? QString() : QStringLiteral("\n\n")) + parts.reasoning;
+}
+
 bool parseFailure(const QString &reason, QString *error)
 {
     *error = QStringLiteral("The reply is not valid JSON: %1").arg(reason);
@@ -214,6 +242,8 @@ StreamEvent parseStreamEvent(const QByteArray &json)
                 }
             }
         }
+        if (hasDelta)
+            event.reasoning = reasoningOf(delta);
         // The opening delta names the role and carries no text: nothing to show for it.
         element role;
         if (event.hasText && event.text.isEmpty() && hasDelta && member(delta, "role", &role) && role.is_string())
@@ -235,7 +265,7 @@ bool decodeUtf8(const QByteArray &bytes, QString *text)
     return true;
 }
 
-bool replyContent(const QByteArray &utf8Json, QString *text, QString *error)
+bool replyContent(const QByteArray &utf8Json, QString *text, QString *error, QString *reasoning)
 {
     QString parseError;
     bool ok = false;
@@ -254,12 +284,14 @@ bool replyContent(const QByteArray &utf8Json, QString *text, QString *error)
             return;
         }
         *text = toQString(view);
+        if (reasoning)
+            takeReasoning(root, text, reasoning);
         ok = true;
     }, &parseError);
     return parsed ? ok : parseFailure(parseError, error);
 }
 
-bool sdkReplyContent(const QByteArray &utf8Json, QString *text, QString *error)
+bool sdkReplyContent(const QByteArray &utf8Json, QString *text, QString *error, QString *reasoning)
 {
     QString parseError;
     bool ok = false;
@@ -286,6 +318,8 @@ bool sdkReplyContent(const QByteArray &utf8Json, QString *text, QString *error)
         } else {
             text->clear();
         }
+        if (reasoning)
+            takeReasoning(root, text, reasoning);
         ok = true;
     }, &parseError);
     return parsed ? ok : parseFailure(parseError, error);

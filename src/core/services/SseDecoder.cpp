@@ -201,8 +201,10 @@ void SseDecoder::dispatchEvent(QVector<ReplyChunk> &out)
         if (event.isError) {
             closeWithError(event.errorMessage, out);
         } else {
-            if (event.hasText)
-                publishText(event.text, out);
+            if (!event.reasoning.isEmpty())
+                publishText(ReplyChunk::Kind::Reasoning, event.reasoning, out);
+            if (event.hasText && !m_closed)
+                publishContent(event.text, out);
             if (event.finished)
                 m_complete = true;
             if (event.finishedWithStop && !m_closed)
@@ -214,12 +216,30 @@ void SseDecoder::dispatchEvent(QVector<ReplyChunk> &out)
     m_eventType.clear();
 }
 
-void SseDecoder::publishText(const QString &text, QVector<ReplyChunk> &out)
+void SseDecoder::publishContent(const QString &text, QVector<ReplyChunk> &out)
 {
+    if (text.isEmpty()) {
+        out.append(ReplyChunk::piece(text, m_requestId)); // an empty piece is published too
+        return;
+    }
+    publishParts(m_thinkTags.feed(text), out);
+}
+
+void SseDecoder::publishParts(const ThinkTagSplitter::Parts &parts, QVector<ReplyChunk> &out)
+{
+    if (!parts.reasoning.isEmpty())
+        publishText(ReplyChunk::Kind::Reasoning, parts.reasoning, out);
+    if (!parts.answer.isEmpty() && !m_closed)
+        publishText(ReplyChunk::Kind::Piece, parts.answer, out);
+}
+
+void SseDecoder::publishText(ReplyChunk::Kind kind, const QString &text, QVector<ReplyChunk> &out)
+{
+    // Reasoning counts against the same bound: both are held in memory with the reply.
     const QByteArray utf8 = text.toUtf8();
     if (m_maxReplyBytes <= 0 || m_replyBytes + utf8.size() <= m_maxReplyBytes) {
         m_replyBytes += utf8.size();
-        out.append(ReplyChunk::piece(text, m_requestId));
+        out.append({kind, text, m_requestId});
         return;
     }
     // Keep what fits, cut at a character boundary, and end the reply there.
@@ -228,7 +248,7 @@ void SseDecoder::publishText(const QString &text, QVector<ReplyChunk> &out)
         --fit;
     if (fit > 0) {
         m_replyBytes += fit;
-        out.append(ReplyChunk::piece(QString::fromUtf8(utf8.constData(), int(fit)), m_requestId));
+        out.append({kind, QString::fromUtf8(utf8.constData(), int(fit)), m_requestId});
     }
     closeTruncated(QStringLiteral("The reply is longer than %1").arg(ServiceLimits::sizeText(m_maxReplyBytes)), out);
 }
@@ -245,6 +265,10 @@ void SseDecoder::closeTruncated(const QString &reason, QVector<ReplyChunk> &out)
 
 void SseDecoder::closeWithStop(QVector<ReplyChunk> &out)
 {
+    // Text held back as a possible tag belongs to the reply that ends here.
+    publishParts(m_thinkTags.finish(), out);
+    if (m_closed)
+        return; // the rest did not fit: the reply ended with a truncated mark
     m_closed = true;
     out.append(ReplyChunk::stop(m_requestId));
 }

@@ -2,6 +2,7 @@
 
 #include "services/ReplyChunk.h"
 #include "services/ServiceLimits.h"
+#include "services/ThinkTagSplitter.h"
 #include "services/Utf8Validator.h"
 
 #include <QByteArray>
@@ -17,6 +18,8 @@
  * stream: lines end in LF, CRLF or CR; an event is its "data:" lines (one optional space after the
  * colon) joined by "\n" and ends at a blank line; lines starting with ":" are comments. Each event
  * holds one JSON chunk of the reply ("choices"[0]."delta"."content"); "[DONE]" ends the reply.
+ * The model's reasoning ("reasoning_content" or "reasoning" of a delta, and a "<think>" section at
+ * the start of the content) comes out as reasoning chunks, apart from the reply pieces.
  *
  * Every reply is closed by exactly one stop marker, error chunk or truncated mark: a "stop" finish
  * reason, "[DONE]", an error (an "error" member, an "event: error" event, an "error:" field line),
@@ -77,7 +80,7 @@ public:
     bool isClosed() const { return m_closed; }
     /** @brief Number of events dispatched so far (with data). */
     qint64 eventCount() const { return m_events; }
-    /** @brief UTF-8 bytes of reply text published so far. */
+    /** @brief UTF-8 bytes of reply and reasoning text published so far. */
     qint64 replyBytes() const { return m_replyBytes; }
 
 private:
@@ -86,7 +89,9 @@ private:
     void closeWithStop(QVector<ReplyChunk> &out);
     void closeWithError(const QString &message, QVector<ReplyChunk> &out);
     void closeTruncated(const QString &reason, QVector<ReplyChunk> &out);
-    void publishText(const QString &text, QVector<ReplyChunk> &out);
+    void publishContent(const QString &text, QVector<ReplyChunk> &out);
+    void publishParts(const ThinkTagSplitter::Parts &parts, QVector<ReplyChunk> &out);
+    void publishText(ReplyChunk::Kind kind, const QString &text, QVector<ReplyChunk> &out);
     bool eventTooLong() const;
 
     quint64 m_requestId;
@@ -103,4 +108,5 @@ private:
     bool m_complete = false;  ///< a finish reason or "[DONE]" arrived
     qint64 m_events = 0;
     Utf8Validator m_utf8;
+    ThinkTagSplitter m_thinkTags;
 };

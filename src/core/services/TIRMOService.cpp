@@ -230,13 +230,14 @@ void TIRMOService::sendCompletion(const Key &key, const QString &token, const QB
             reply->reject(QStringLiteral("The reply is not valid UTF-8"));
         } else {
             QString content;
+            QString reasoning;
             QString problem;
             const QByteArray utf8 = text.toUtf8();
             if (CompletionJson::hasErrorMember(utf8)) {
                 reply->reject(RefusalText::forStatus(status, utf8));
-            } else if (CompletionJson::replyContent(utf8, &content, &problem)) {
+            } else if (CompletionJson::replyContent(utf8, &content, &problem, &reasoning)) {
                 LogUtils::info(logTag, QStringLiteral("TIRMOService reply=%1").arg(content));
-                reply->resolveBounded(content, m_limits.maxReplyBytes);
+                reply->resolveBounded(content, m_limits.maxReplyBytes, reasoning);
             } else {
                 reply->reject(problem);
             }
