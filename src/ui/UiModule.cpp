@@ -6,6 +6,7 @@
 #include "chat/ChatMessageListModel.h"
 #include "chat/ChatScreenState.h"
 #include "prompts/PromptListState.h"
+#include "search/MessageSearchState.h"
 #include "settings/SettingsModule.h"
 
 #include <QQmlEngine>
@@ -23,6 +24,7 @@ void registerZelvoQmlTypes()
     registerSettingsQmlTypes();
     const char *uri = "Zelvo.Ui";
     qmlRegisterType<PromptListState>(uri, 1, 0, "PromptListState");
+    qmlRegisterType<MessageSearchState>(uri, 1, 0, "MessageSearchState");
     qmlRegisterUncreatableType<ChatScreenState>(uri, 1, 0, "ChatScreenState",
                                                 QStringLiteral("made by AppServices.createChatScreenState"));
     qmlRegisterUncreatableType<ChatMessageListModel>(uri, 1, 0, "ChatMessageListModel",

@@ -82,6 +82,11 @@ void TestMessageSearch::snippetMarksTheMatchAndEscapes()
     QCOMPARE(hits.first().snippetHtml, QStringLiteral("Why is &lt;b&gt;<b><font color=\"#8B5FBF\">bold</font></b>&lt;/b&gt; &amp; odd?"));
     // The original's case is shown, not the folded one.
     QVERIFY(sample().search(QStringLiteral("soft egg")).first().snippetHtml.contains(QLatin1String(">Soft EGG<")));
+    // The mark takes the colour the page asks for (a lighter one on a dark page).
+    MessageSearch dark = sample();
+    dark.setMarkColor(QStringLiteral("#D0BCFF"));
+    QCOMPARE(dark.search(QStringLiteral("BOLD")).first().snippetHtml,
+             QStringLiteral("Why is &lt;b&gt;<b><font color=\"#D0BCFF\">bold</font></b>&lt;/b&gt; &amp; odd?"));
 }
 
 void TestMessageSearch::snippetCutsLongTexts()

@@ -93,6 +93,7 @@ private Q_SLOTS:
         QTest::newRow("Alt+Down: next prompt") << QKeySequence(QStringLiteral("Alt+Down")) << "select 2";
         QTest::newRow("Ctrl+L: message field") << QKeySequence(QStringLiteral("Ctrl+L")) << "input";
         QTest::newRow("Ctrl+Shift+C: last reply copied") << QKeySequence(QStringLiteral("Ctrl+Shift+C")) << "copy";
+        QTest::newRow("Ctrl+F: search window") << QKeySequence(QStringLiteral("Ctrl+F")) << "searchDialog";
         QTest::newRow("F1: shortcut list") << QKeySequence(QStringLiteral("F1")) << "shortcutsDialog";
     }
     void shortcutTable()

@@ -95,14 +95,14 @@ QVector<SearchHit> MessageSearch::search(const QString &query, int limit) const
         if (at < 0)
             continue;
         const Channel &channel = m_channels.at(entry.channel);
-        hits.append({channel.id, channel.title, entry.row, entry.role, snippet(entry.content, at, needle.size())});
+        hits.append({channel.id, channel.title, entry.row, entry.role, snippet(entry.content, at, needle.size(), 40, m_markColor)});
         if (hits.size() >= limit)
             break;
     }
     return hits;
 }
 
-QString MessageSearch::snippet(const QString &text, int start, int length, int context)
+QString MessageSearch::snippet(const QString &text, int start, int length, int context, const QString &markColor)
 {
     const int from = qMax(0, start - context);
     const int to = qMin(text.size(), start + length + context * 2);
@@ -110,7 +110,7 @@ QString MessageSearch::snippet(const QString &text, int start, int length, int c
     if (from > 0)
         html += QStringLiteral("…");
     html += oneLine(text.mid(from, start - from)).toHtmlEscaped();
-    html += QStringLiteral("<b><font color=\"#8B5FBF\">") + oneLine(text.mid(start, length)).toHtmlEscaped()
+    html += QStringLiteral("<b><font color=\"") + markColor.toHtmlEscaped() + QStringLiteral("\">") + oneLine(text.mid(start, length)).toHtmlEscaped()
         + QStringLiteral("</font></b>");
     html += oneLine(text.mid(start + length, to - start - length)).toHtmlEscaped();
     if (to < text.size())

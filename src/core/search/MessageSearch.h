@@ -31,6 +31,8 @@ public:
     /** @brief Adds one channel's messages as {role, content} pairs (tests, benchmarks). */
     void addChannel(const QString &channelId, const QString &title, const QVector<QPair<QString, QString>> &messages);
     void clear();
+    /** @brief The colour the match is marked with in snippets ("#8B5FBF" unless set). */
+    void setMarkColor(const QString &color) { m_markColor = color; }
     int messageCount() const { return m_entries.size(); }
 
     /** @brief The messages that contain @p query (blanks around it ignored); none for an empty query. */
@@ -40,7 +42,8 @@ public:
      * @brief Rich text of @p text around [@p start, @p start + @p length): about @p context characters
      *        before, more after, on one line, with "…" where cut, the match in bold in the accent colour.
      */
-    static QString snippet(const QString &text, int start, int length, int context = 40);
+    static QString snippet(const QString &text, int start, int length, int context = 40,
+                           const QString &markColor = QStringLiteral("#8B5FBF"));
 
 private:
     struct Channel {
@@ -56,4 +59,5 @@ private:
     };
     QVector<Channel> m_channels;
     QVector<Entry> m_entries;
+    QString m_markColor = QStringLiteral("#8B5FBF");
 };

@@ -26,6 +26,25 @@ Page {
         controller.switchToPromptChannelById(prompt.id)
     }
 
+    /** @brief The row shown highlighted after a search opened it; -1 when none is. */
+    property int highlightedRow: -1
+
+    /** @brief Scrolls message @p row of the shown channel into the middle of the list and highlights it for a moment. */
+    function showMessage(row) {
+        if (row < 0 || row >= list.count)
+            return
+        list.showRow(row)
+        // Rows above it are laid out with their real heights over the next frames: place it again then.
+        Qt.callLater(list.showRow, row)
+        highlightedRow = row
+        highlightTimer.restart()
+    }
+    Timer {
+        id: highlightTimer
+        interval: 2000
+        onTriggered: screen.highlightedRow = -1
+    }
+
     function appWindow() {
         return ApplicationWindow.window
     }
@@ -145,6 +164,31 @@ Page {
             delegate: ChatMessageWidgetMarkdown {
                 objectName: "message" + index
                 width: ListView.view.width
+                // A message opened from the search: a tint over it that fades out.
+                Rectangle {
+                    objectName: "searchHighlight"
+                    anchors.fill: parent
+                    color: Theme.accent
+                    radius: 4
+                    opacity: 0
+                    visible: opacity > 0
+                    readonly property bool shown: screen.highlightedRow === index
+                    Component.onCompleted: if (shown) opacity = 0.25
+                    onShownChanged: {
+                        if (shown) {
+                            fade.stop()
+                            opacity = 0.25
+                        } else {
+                            fade.start()
+                        }
+                    }
+                    NumberAnimation on opacity {
+                        id: fade
+                        running: false
+                        to: 0
+                        duration: 600
+                    }
+                }
                 role: model.role
                 message: model.message // an object: the text itself never crosses into QML
                 onTapped: screen.controller.showMessageActions(index)
@@ -166,6 +210,14 @@ Page {
                     return
                 _positioning = true
                 positionViewAtEnd()
+                _positioning = false
+            }
+            /** @brief Stops following and puts @p row in the middle of the view. */
+            function showRow(row) {
+                following = false
+                scrollAnimation.stop()
+                _positioning = true
+                positionViewAtIndex(row, ListView.Center)
                 _positioning = false
             }
             /** @brief Follows again from now on and goes to the end. */

@@ -10,6 +10,10 @@ QtObject {
     readonly property color barBackground: "#FFFFFF"
     readonly property color divider: "#E4DEEA"
     readonly property color disabledIcon: "#9E9E9E"
+    readonly property color primaryText: "#1D1B20"
+    readonly property color secondaryText: "#5F5B66"
+    // The accent as a text colour: dark enough to read on white and on the page backgrounds.
+    readonly property color accentText: "#7A4DAE"
     readonly property int promptPanelWidth: 270
     readonly property int toastDuration: 1000
     readonly property int actionNoticeDuration: 4000

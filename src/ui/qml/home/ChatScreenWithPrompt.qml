@@ -18,6 +18,26 @@ Page {
     /** @brief The prompt panel once built (null before). */
     readonly property Item promptPanel: home.ready ? panel : null
 
+    /**
+     * @brief Opens the channel @p channelId (selecting its prompt in the panel) and shows its message
+     *        @p messageRow, highlighted for a moment.
+     */
+    function openMessage(channelId, messageRow) {
+        if (!home.ready || !chatLoader.item)
+            return
+        const state = panel.promptState
+        let row = -1
+        for (let i = 0; i < state.count && row < 0; ++i) {
+            if (state.promptAt(i).id === channelId)
+                row = i
+        }
+        if (row >= 0)
+            state.select(row)
+        else if (!chatLoader.item.controller.switchToPromptChannelById(channelId))
+            return
+        chatLoader.item.showMessage(messageRow)
+    }
+
     Timer {
         interval: 1000
         running: true

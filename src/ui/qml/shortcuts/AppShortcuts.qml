@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Zelvo.Ui 1.0
+import "../search"
 
 // The window's keyboard shortcuts, one table for the actions and for the list that F1 shows.
 // Each entry: the key sequence, the text of what it does, and the action (absent for keys that
@@ -21,6 +22,7 @@ Item {
     readonly property var table: [
         { sequence: "Ctrl+N", text: Localization.text("new_prompt") },
         { sequence: "Ctrl+,", text: Localization.text("settings") },
+        { sequence: "Ctrl+F", text: Localization.text("search_messages") },
         { sequence: "Ctrl+L", text: Localization.text("shortcut_focus_input") },
         { sequence: "Alt+Up", text: Localization.text("shortcut_previous_prompt") },
         { sequence: "Alt+Down", text: Localization.text("shortcut_next_prompt") },
@@ -60,6 +62,12 @@ Item {
         sequence: "Ctrl+,"
         enabled: shortcuts.homeOnTop
         onActivated: shortcuts.chat.controller.startSettingsScreen()
+    }
+    Shortcut {
+        objectName: "shortcutSearch"
+        sequence: "Ctrl+F"
+        enabled: shortcuts.homeOnTop
+        onActivated: searchDialog.open()
     }
     Shortcut {
         objectName: "shortcutFocusInput"
@@ -122,5 +130,13 @@ Item {
 
     ShortcutsDialog {
         id: helpDialog
+    }
+
+    SearchDialog {
+        id: searchDialog
+        onMessageChosen: {
+            if (shortcuts.home)
+                shortcuts.home.openMessage(channelId, messageRow)
+        }
     }
 }
