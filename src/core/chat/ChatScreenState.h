@@ -1,7 +1,13 @@
 #pragma once
 
 #include "chat/ChatMessageListModel.h"
-#include "chat/SpeechSegmenter.h"
+#include "chat/ChatNotices.h"
+#include "chat/Dictation.h"
+#include "chat/ListFollower.h"
+#include "chat/MessageActions.h"
+#include "chat/ReplyAssembler.h"
+#include "chat/SpeechSetup.h"
+#include "chat/SpokenReplies.h"
 #include "models/ChatHistory.h"
 #include "models/Prompt.h"
 #include "models/PromptStorage.h"
@@ -9,18 +15,13 @@
 #include "services/ReplyChunk.h"
 #include "store/Settings.h"
 
-#include <QElapsedTimer>
-#include <QHash>
 #include <QLocale>
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
-#include <optional>
 
 class ChatService;
 class Clipboard;
-class PendingReply;
 class PreferencesStore;
 class ReplyStream;
 class ShareSheet;
@@ -28,14 +29,11 @@ class SpeechRecognizer;
 class TextToSpeechEngine;
 
 /**
- * @brief The state behind the chat screen: the conversation of the current prompt channel and
- *        everything that changes it (sending, assembling streamed replies, storing finished turns,
- *        switching and erasing channels), plus the input text, auto-scrolling, spoken replies,
- *        dictation and the per-message actions. Runs without a window; the QML screen binds to it.
- *
- * A pending reply is bound to the channel and the message records it was started for: chunks that
- * arrive after the user switched channel, erased it or deleted messages go to those records (off
- * screen if need be) and are stored in their own channel, never into whatever is shown now.
+ * @brief The state behind the chat screen, the one object QML binds to: the current prompt channel
+ *        and its conversation, the input text and what may be sent. It composes the concerns that
+ *        have their own classes: reply assembly (ReplyAssembler), list following (ListFollower),
+ *        spoken replies (SpokenReplies), speech set-up and dictation (SpeechSetup, Dictation),
+ *        message actions (MessageActions) and notices (ChatNotices). Runs without a window.
  */
 class ChatScreenState : public QObject
 {
@@ -60,7 +58,12 @@ class ChatScreenState : public QObject
     Q_PROPERTY(QString currentPromptId READ currentPromptId NOTIFY currentPromptChanged)
 
 public:
-    enum class ReplyState { Idle, Waiting, Streaming, Translating };
+    enum class ReplyState {
+        Idle = int(ReplyAssembler::Phase::Idle),
+        Waiting = int(ReplyAssembler::Phase::Waiting),
+        Streaming = int(ReplyAssembler::Phase::Streaming),
+        Translating = int(ReplyAssembler::Phase::Translating),
+    };
     Q_ENUM(ReplyState)
 
     /** @brief Makes the completion service that publishes on the given reply stream (ownership passes). */
@@ -154,32 +157,32 @@ public:
     void resetListeningTimeout();
 
     QString title() const { return m_title; }
-    bool isSending() const { return m_replyState != ReplyState::Idle; }
-    ReplyState replyState() const { return m_replyState; }
-    bool speechAvailable() const { return m_speechAvailable; }
-    bool isListening() const { return m_isListening; }
+    bool isSending() const { return m_replies.isPending(); }
+    ReplyState replyState() const { return static_cast<ReplyState>(m_replies.phase()); }
+    bool speechAvailable() const { return m_dictation.isAvailable(); }
+    bool isListening() const { return m_dictation.isListening(); }
     QString inputText() const { return m_inputText; }
     void setInputText(const QString &text);
-    bool autoScroll() const { return m_autoScroll; }
+    bool autoScroll() const { return m_follower.autoScroll(); }
     void setAutoScroll(bool on);
     ChatMessageListModel *messages() const { return m_messages; }
     QString currentPromptId() const { return m_currentPrompt ? m_currentPrompt->id : QString(); }
     PromptPtr currentPrompt() const { return m_currentPrompt; }
-    bool isSpeaking() const { return m_isSpeaking; }
-    QStringList speechQueue() const { return m_speechQueue; }
-    QString speechBuffer() const { return m_segmenter.buffer(); }
-    QString systemLocale() const { return m_systemLocale; }
-    QString currentLocaleId() const { return m_currentLocaleId; }
-    QString lastWords() const { return m_lastWords; }
+    bool isSpeaking() const { return m_spoken.isSpeaking(); }
+    QStringList speechQueue() const { return m_spoken.queue(); }
+    QString speechBuffer() const { return m_spoken.buffer(); }
+    QString systemLocale() const { return m_speechSetup.systemLocale(); }
+    QString currentLocaleId() const { return m_speechSetup.currentLocaleId(); }
+    QString lastWords() const { return m_dictation.lastWords(); }
     ChatService *chatService() const { return m_chatService; }
 
     /** @brief A locale as language[_Script][_COUNTRY], e.g. de_DE; the script only where it is not implied. */
     static QString localeIdentifier(const QLocale &locale);
 
-    static constexpr int ToastDurationMs = 1000;
-    static constexpr int FailureNoticeDurationMs = 4000;
-    static constexpr int ScrollDelayMs = 500;
-    static constexpr int SilenceTimeoutMs = 1000;
+    static constexpr int ToastDurationMs = ChatNotices::ToastDurationMs;
+    static constexpr int FailureNoticeDurationMs = ChatNotices::FailureNoticeDurationMs;
+    static constexpr int ScrollDelayMs = ListFollower::ScrollDelayMs;
+    static constexpr int SilenceTimeoutMs = Dictation::SilenceTimeoutMs;
     static constexpr int SecondClearingDelayMs = 10;
 
 Q_SIGNALS:
@@ -212,104 +215,30 @@ Q_SIGNALS:
     void speechInitialized();
 
 private:
-    struct Exchange {
-        enum class Kind { Send, Translation };
-        Kind kind = Kind::Send;
-        quint64 serial = 0;           ///< this controller's own count, to tell stale replies apart
-        quint64 requestId = 0;        ///< PendingReply::requestId; 0 until the request is made
-        QString channelId;            ///< the channel it belongs to; empty before start()
-        QString text;                 ///< what was sent (for Retry)
-        QString filledTemplate;       ///< translations: the template with LOCALE_ID filled (for Retry)
-        ChatMessagePtr userMessage;   ///< the user's message; translations: the message above the result
-        ChatMessagePtr replyMessage;  ///< streamed: the record receiving the reply
-        bool streaming = false;
-        bool placeholderPending = false; ///< the reply record still shows "..."
-        bool replyAttached = false;   ///< the reply record has been put into the list
-        bool userDeleted = false;     ///< the user deleted userMessage meanwhile: never store it
-        bool replyDeleted = false;    ///< the user deleted replyMessage meanwhile: never store it
-        bool channelErased = false;   ///< the channel was erased meanwhile: store nothing
-    };
-
     void setTitle(const QString &title);
-    void setReplyState(ReplyState state);
-    void setSpeechAvailable(bool available);
-    void setListening(bool listening);
 
     /** @brief _sendMessage; @p shownUserMessage (a retry) is sent again if it is still the last message shown. */
     bool sendText(QString text, const ChatMessagePtr &shownUserMessage);
-    void _callAPI(const QString &text);
-    void bindPendingReply(PendingReply *reply);
-    void onRequestFinished(quint64 serial, const QString &text);
-    void onRequestFailed(quint64 serial, const QString &message);
-    bool chunkBelongsToExchange(const ReplyChunk &chunk) const;
-    void attachTranslationReply(Exchange &exchange);
-    /** @brief Stores the exchange's records in its own channel unless stored, deleted or erased. */
-    void storeExchange(const Exchange &exchange);
-    void endReply();
-    void onScrollTimer();
-    /** @brief Ends @p exchange keeping what arrived: the reply text so far, or the user's message alone. */
-    void keepWhatArrived(Exchange exchange);
-    void cutSpeech(const QString &piece);
-    void queueSegment(const QString &segment);
-    void speakNext();
 
-    void speechInitAvailability(quint64 run, bool available);
-    void speechInitEngine(quint64 run);
-    void speechInitFinish(quint64 run, const QStringList &ttsLanguages);
-    void onRecognitionResult(const QString &words);
-    void onRecognitionError(const QString &message);
-    void onSilenceTimeout();
-    void endDictation();
-
-    int registerRetry(std::function<void()> action);
-    void showToast(const QString &text);
-    void showFailure(const QString &message, std::function<void()> retryAction = {});
-    void reportStoredDataError(const std::exception &error);
-    bool ttsEnabled() const;
-
-    PreferencesStore &m_prefs;
     Settings m_settings;
     ChatHistory m_chatHistory;
     PromptStorage m_promptStorage;
     ReplyStream *m_replyStream = nullptr;
     ChatService *m_chatService = nullptr;
-    TextToSpeechEngine *m_tts = nullptr;
-    SpeechRecognizer *m_speech = nullptr;
-    Clipboard *m_clipboard = nullptr;
-    ShareSheet *m_shareSheet = nullptr;
-    LocaleProvider m_windowLocale;
-
     ChatMessageListModel *m_messages = nullptr;
+
+    // The concerns this screen state composes, each in its own class.
+    ChatNotices m_notices;
+    ListFollower m_follower;
+    SpokenReplies m_spoken;
+    SpeechSetup m_speechSetup;
+    Dictation m_dictation;
+    ReplyAssembler m_replies;
+    MessageActions m_actions;
+
     const QString m_appTitle = QStringLiteral("Zelvo");
     QString m_title;
     QString m_inputText;
     PromptPtr m_currentPrompt;
-    ReplyState m_replyState = ReplyState::Idle;
     bool m_started = false;
-    bool m_autoScroll = true;
-
-    std::optional<Exchange> m_exchange;
-    quint64 m_exchangeSerial = 0;
-    QHash<int, std::function<void()>> m_retryActions;
-    int m_nextRetryId = 0;
-
-    // Spoken replies
-    QStringList m_speechQueue;
-    bool m_isSpeaking = false;
-    SpeechSegmenter m_segmenter;
-
-    // Dictation
-    bool m_speechAvailable = false;
-    bool m_isListening = false;
-    bool m_dictationActive = false; ///< from the press that starts a dictation until it ends
-    quint64 m_dictationSerial = 0;
-    QString m_lastWords;
-    QString m_currentLocaleId;
-    QString m_systemLocale;
-    QList<SpeechLocale> m_localeNames;
-    quint64 m_speechInitRun = 0;
-    QTimer m_silenceTimer;
-    QTimer m_scrollTimer;               ///< the one pending list scroll
-    QElapsedTimer m_scrollTimerStart;   ///< when m_scrollTimer was last started
-    QElapsedTimer m_lastScrollRequest;  ///< when the latest scroll was asked for
 };
