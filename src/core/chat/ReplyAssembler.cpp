@@ -282,6 +282,9 @@ void ReplyAssembler::processChunk(const ReplyChunk &chunk)
             Q_EMIT contentAdded();
         return;
     }
+    case ReplyChunk::Kind::Reasoning:
+        // The model's reasoning is no part of the reply text.
+        return;
     case ReplyChunk::Kind::Stop:
         storeExchange(exchange);
         endReply();
