@@ -1,16 +1,36 @@
 #include "HighlightView.h"
 
+#include "HighlightNodes.h"
 #include "HighlightTheme.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
 
 #include <cmath>
+#include <limits>
+
+namespace {
+
+// Tiles within this distance of the window's edges are kept ready, so a scroll of a few lines
+// shows painted text at once.
+constexpr qreal kVisibleMargin = 256;
+
+/** @brief The scene-graph node of the view: one image node per tile, null where no tile is shown. */
+class TileRootNode : public QSGNode
+{
+public:
+    std::vector<QSGImageNode *> tiles;
+};
+
+} // namespace
 
 HighlightView::HighlightView(QQuickItem *parent)
-    : QQuickPaintedItem(parent), m_font(codeFont())
+    : QQuickItem(parent), m_font(codeFont())
 {
+    setFlag(ItemHasContents, true);
     m_lineHeight = QFontMetricsF(m_font).lineSpacing();
     m_advance = QFontMetricsF(m_font).horizontalAdvance(QLatin1Char('M'));
     setImplicitSize(2 * kPadding, 2 * kPadding);
@@ -81,7 +101,105 @@ void HighlightView::relayout(int firstLine)
     for (qreal w : m_widths)
         width = std::max(width, w);
     setImplicitSize(std::ceil(width) + 2 * kPadding, std::ceil(lines * m_lineHeight) + 2 * kPadding);
+    markDirtyFrom(kPadding + firstLine * m_lineHeight);
+}
+
+void HighlightView::markDirtyFrom(qreal y)
+{
+    m_dirtyFromY = std::min(m_dirtyFromY, y);
     update();
+}
+
+void HighlightView::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        markDirtyFrom(0);
+    else if (newGeometry.height() != oldGeometry.height())
+        markDirtyFrom(std::min(newGeometry.height(), oldGeometry.height()) - kPadding - m_lineHeight);
+}
+
+void HighlightView::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemSceneChange) {
+        disconnect(m_frameConnection);
+        // Scrolling moves the view without changing it: once a frame, see whether other tiles came
+        // into view.
+        if (value.window)
+            m_frameConnection = connect(value.window, &QQuickWindow::afterAnimating, this, &HighlightView::checkVisibleTiles);
+    }
+    QQuickItem::itemChange(change, value);
+}
+
+std::pair<int, int> HighlightView::visibleTiles() const
+{
+    const int count = int(std::ceil(height() / kTileHeight));
+    if (!window() || count <= 0)
+        return {0, count - 1};
+    const QRectF area = mapRectFromScene(QRectF(0, 0, window()->width(), window()->height()))
+                            .adjusted(0, -kVisibleMargin, 0, kVisibleMargin);
+    const int first = std::max(0, int(std::floor(area.top() / kTileHeight)));
+    const int last = std::min(count - 1, int(std::floor(area.bottom() / kTileHeight)));
+    return {first, last};
+}
+
+void HighlightView::checkVisibleTiles()
+{
+    if (isVisible() && visibleTiles() != m_shownTiles)
+        update();
+}
+
+QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    auto *root = static_cast<TileRootNode *>(old);
+    if (width() <= 0 || height() <= 0 || !window()) {
+        delete root;
+        m_shownTiles = {0, -1};
+        return nullptr;
+    }
+    if (!root)
+        root = new TileRootNode;
+    const int count = int(std::ceil(height() / kTileHeight));
+    const std::pair<int, int> shown = visibleTiles();
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    if (int(root->tiles.size()) > count) {
+        for (size_t i = size_t(count); i < root->tiles.size(); ++i)
+            delete root->tiles[i]; // removes itself from the parent
+        root->tiles.resize(size_t(count));
+    }
+    root->tiles.resize(size_t(count), nullptr);
+    for (int i = 0; i < count; ++i) {
+        QSGImageNode *&tile = root->tiles[size_t(i)];
+        if (i < shown.first || i > shown.second) {
+            delete tile; // out of view: its memory is not kept
+            tile = nullptr;
+            continue;
+        }
+        const QRectF rect(0, i * kTileHeight, width(), std::min<qreal>(kTileHeight, height() - i * kTileHeight));
+        if (tile && rect.bottom() <= m_dirtyFromY && tile->rect() == rect)
+            continue;
+        QImage image((rect.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        {
+            QPainter painter(&image);
+            painter.setClipRect(QRectF(QPointF(0, 0), rect.size()));
+            painter.translate(0, -rect.top());
+            paint(&painter);
+        }
+        const bool fresh = !tile;
+        if (fresh) {
+            tile = window()->createImageNode();
+            tile->setOwnsTexture(true);
+            tile->setFiltering(QSGTexture::Linear);
+        }
+        tile->setTexture(window()->createTextureFromImage(image));
+        tile->setRect(rect);
+        if (fresh) // a renderer reads the texture of a node as soon as it is added
+            root->appendChildNode(tile);
+    }
+    m_shownTiles = shown;
+    m_dirtyFromY = std::numeric_limits<qreal>::max();
+    return root;
 }
 
 qreal HighlightView::lineWidth(const QString &text, const QFontMetricsF &metrics) const
@@ -137,10 +255,10 @@ QTextLayout *HighlightView::layoutOf(int i)
 
 void HighlightView::paint(QPainter *painter)
 {
-    painter->fillRect(QRectF(0, 0, width(), height()), theme().backgroundColor());
     // Only lines inside the painted area are drawn (and laid out, the first time).
     const QRectF clip = painter->clipBoundingRect().isEmpty() ? QRectF(0, 0, width(), height())
                                                                : painter->clipBoundingRect();
+    painter->fillRect(clip, theme().backgroundColor());
     const int first = std::max(0, int((clip.top() - kPadding) / m_lineHeight));
     const int last = std::min(int(m_layouts.size()) - 1, int((clip.bottom() - kPadding) / m_lineHeight) + 1);
     for (int i = first; i <= last; ++i) {

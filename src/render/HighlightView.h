@@ -5,23 +5,27 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QTextLayout>
 
 #include <memory>
 #include <vector>
 
 class HighlightTheme;
+class QPainter;
 
 /**
  * @brief Draws one code block: monospace text in the theme's colours on its root background with
  *        an 8-pixel padding.
  *
- * Line layouts are made when a line is first painted and kept until the line changes, so a growing
- * block costs only its new lines, and only once per frame. The implicit size is the text's size
- * (from the font's metrics) plus the padding.
+ * The block is drawn in horizontal tiles, each its own texture: a change repaints only the tiles
+ * from the first changed line on, and only tiles near the window's visible area exist at all, so
+ * a growing block costs its last tile per frame however long it is (a painted item would repaint
+ * and copy its whole image every frame). Line layouts are made when a line is first painted and
+ * kept until the line changes. The implicit size is the text's size (from the font's metrics)
+ * plus the padding.
  */
-class HighlightView : public QQuickPaintedItem
+class HighlightView : public QQuickItem
 {
     Q_OBJECT
     /** @brief The block to draw. */
@@ -41,9 +45,12 @@ public:
     void setDark(bool dark);
     QColor backgroundColor() const;
 
-    void paint(QPainter *painter) override;
+    /** @brief Paints background and lines inside the painter's clip (the whole item without one). */
+    void paint(QPainter *painter);
 
     static constexpr int kPadding = 8;
+    /** @brief Height of one tile, in logical pixels. */
+    static constexpr int kTileHeight = 128;
     /** @brief The base font: family "monospace" at the application's default size. */
     static QFont codeFont();
 
@@ -51,19 +58,30 @@ Q_SIGNALS:
     void blockChanged();
     void darkChanged();
 
+protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
 private:
     void onBlockChanged(int firstLine);
     void relayout(int firstLine);
+    void markDirtyFrom(qreal y);
+    void checkVisibleTiles();
+    std::pair<int, int> visibleTiles() const;
     qreal lineWidth(const QString &text, const QFontMetricsF &metrics) const;
     QTextLayout *layoutOf(int line);
     const HighlightTheme &theme() const;
 
     QPointer<CodeBlockHandle> m_block;
     QMetaObject::Connection m_connection;
+    QMetaObject::Connection m_frameConnection;
     bool m_dark = false;
     QFont m_font;
     qreal m_lineHeight = 0;
     qreal m_advance = 0;
     std::vector<std::unique_ptr<QTextLayout>> m_layouts;
     std::vector<qreal> m_widths;
+    qreal m_dirtyFromY = 0;              // tiles reaching below this y are painted again
+    std::pair<int, int> m_shownTiles{0, -1}; // tile range the scene graph holds
 };
