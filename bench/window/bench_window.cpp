@@ -147,12 +147,17 @@ double windowExchangeMs(const QString &baseUrl, int expectedSize)
     processFor(700); // start-up scrolls and frames
     QObject *controller = app.controller();
     auto *messages = controller->property("messages").value<ChatMessageListModel *>();
+    int frames = 0;
+    QObject::connect(app.window, &QQuickWindow::frameSwapped, app.window, [&frames] { ++frames; });
+    const double w0 = bench::monotonicMs();
     const double t0 = bench::threadCpuMs();
     send(controller, QStringLiteral("Explain it in detail"));
     waitUntil([&] { return !controller->property("sending").toBool(); }, 60000);
+    const double streamed = bench::monotonicMs() - w0;
     // The last update reaches the window within a frame.
     processFor(50);
     const double spent = bench::threadCpuMs() - t0;
+    std::printf("  window: %.0f ms CPU, stream over after %.0f ms, %d frames drawn\n", spent, streamed, frames);
     const ChatMessagePtr last = messages->last();
     if (!last || last->content.size() != expectedSize)
         std::printf("  (window: reply of %d characters, expected %d)\n", last ? int(last->content.size()) : -1, expectedSize);
@@ -189,18 +194,23 @@ double headlessExchangeMs(const QString &baseUrl, int expectedSize)
     return spent;
 }
 
-void windowVsHeadless()
+void windowVsHeadless(bool windowOnly)
 {
     const QString reply = bench::sampleReply(64 * 1024);
     ServerThread server(reply, 16000);
+    if (windowOnly) { // for profilers: the window's exchange alone, after one to warm up
+        windowExchangeMs(server.baseUrl(), reply.size());
+        windowExchangeMs(server.baseUrl(), reply.size());
+        return;
+    }
     std::vector<double> window, headless;
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < 3; ++run) {
         headless.push_back(headlessExchangeMs(server.baseUrl(), reply.size()));
         window.push_back(windowExchangeMs(server.baseUrl(), reply.size()));
     }
     const double w = *std::min_element(window.begin(), window.end());
     const double h = *std::min_element(headless.begin(), headless.end());
-    std::printf("  one streamed exchange, 64 KB in 16,000 events: window %.0f ms CPU, headless %.0f ms CPU (best of 2)\n", w, h);
+    std::printf("  one streamed exchange, 64 KB in 16,000 events: window %.0f ms CPU, headless %.0f ms CPU (best of 3)\n", w, h);
     bench::figure("window_vs_headless", w / h);
 }
 
@@ -336,8 +346,12 @@ int main(int argc, char **argv)
     UiTestApp::registerAll();
     const QStringList args = app.arguments();
     auto wanted = [&args](const char *name) { return args.size() < 2 || args.contains(QLatin1String(name)); };
+    if (args.contains(QStringLiteral("--window-only"))) {
+        windowVsHeadless(true);
+        return 0;
+    }
     if (wanted("window_vs_headless"))
-        windowVsHeadless();
+        windowVsHeadless(false);
     if (wanted("append"))
         appendAt10000();
     if (args.contains(QStringLiteral("--long-block-child"))) {
