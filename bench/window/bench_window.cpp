@@ -4,7 +4,9 @@
 //                            its own thread): UI-thread CPU through the window / through the headless
 //                            pipeline (ChatService -> ChatScreenState -> MessageRenderModel), same run
 //   append_ms_10000          UI-thread CPU to append one exchange (question and whole reply) to a
-//                            channel of 10,000 messages, until the next frame is drawn (median of 5)
+//                            channel of 10,000 messages, until the next frame is drawn (median of 5;
+//                            instruction counts of the appends alone: valgrind --tool=callgrind
+//                            --collect-atstart=no bench_window append)
 //   soak_rss_growth_pct      RSS growth from reply 50 to reply 1,000 of 1,000 streamed 4 KB replies
 //   long_block_max_stall_ms  longest gap of the event loop while a stored 10 MB single-paragraph
 //                            message opens and the list is scrolled through it
@@ -25,10 +27,20 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QQmlEngine>
 #include <QThread>
 
 #include <functional>
+#include <malloc.h>
+#include <unistd.h>
 #include <future>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define RUNNING_ON_VALGRIND 0
+#endif
 
 namespace {
 
@@ -78,28 +90,39 @@ private:
     QString m_url;
 };
 
+// Waiting runs a real event loop, as the application does: objects released with deleteLater()
+// (list delegates scrolled away) are deleted only when control returns to an event loop, never by
+// processEvents() called outside of one.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QElapsedTimer t;
+    t.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(0);
+    bool reached = false;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            reached = true;
+            loop.quit();
+        } else if (t.elapsed() > timeoutMs) {
+            loop.quit();
+        } else {
+            QThread::usleep(200);
+        }
+    });
+    poll.start();
+    loop.exec();
+    return reached;
+}
+
 void processFor(int ms)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(500);
-    }
-}
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!done())
-            QThread::usleep(200);
-    }
-    return true;
+    waitUntil([&] { return t.elapsed() >= ms; }, ms + 1000);
 }
 
 bool send(QObject *controller, const QString &text)
@@ -229,12 +252,15 @@ void appendAt10000()
     });
     if (!app.waitReady())
         return;
-    processFor(1000);
+    // The highlighting warm-up runs a piece per event-loop turn after start; under valgrind it takes
+    // long enough to reach into the measured appends, so wait for it there.
+    processFor(RUNNING_ON_VALGRIND ? 60000 : 1000);
     QObject *controller = app.controller();
     int frames = 0;
     QObject::connect(app.window, &QQuickWindow::frameSwapped, app.window, [&frames] { ++frames; });
     std::vector<double> runs;
     for (int r = 0; r < 6; ++r) {
+        CALLGRIND_TOGGLE_COLLECT;
         const double t0 = bench::threadCpuMs();
         send(controller, QStringLiteral("Another question %1").arg(r));
         if (!app.service() || app.service()->replies.isEmpty() || !app.service()->replies.last())
@@ -243,6 +269,7 @@ void appendAt10000()
         const int before = frames;
         waitUntil([&] { return frames > before && !controller->property("sending").toBool(); }, 5000);
         const double spent = bench::threadCpuMs() - t0;
+        CALLGRIND_TOGGLE_COLLECT;
         if (r > 0)
             runs.push_back(spent);
         processFor(700); // the follow-up scroll, outside the measurement
@@ -263,15 +290,38 @@ void soak()
         return;
     QObject *controller = app.controller();
     double at50 = 0, at1000 = 0;
-    for (int i = 1; i <= 1000; ++i) {
+    const int replies = qEnvironmentVariableIsSet("SOAK_REPLIES") ? qEnvironmentVariableIntValue("SOAK_REPLIES") : 1000;
+    for (int i = 1; i <= replies; ++i) {
         send(controller, QStringLiteral("Question %1").arg(i));
         waitUntil([&] { return !controller->property("sending").toBool(); }, 10000);
         processFor(2);
         if (i == 50)
             at50 = bench::rssMiB();
+        if (i % 100 == 0 && qEnvironmentVariableIsSet("SOAK_TRACE")) {
+            int msgs = 0, hv = 0;
+            std::function<void(QQuickItem *)> walk = [&](QQuickItem *it) {
+                msgs += it->objectName().startsWith(QLatin1String("message"));
+                hv += it->objectName() == QLatin1String("highlightView");
+                for (QQuickItem *c : it->childItems())
+                    walk(c);
+            };
+            walk(app.window->contentItem());
+            const double before = bench::rssMiB();
+            if (qEnvironmentVariableIsSet("SOAK_DD"))
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (qEnvironmentVariableIsSet("SOAK_GC"))
+                qmlEngine(app.window->contentItem()->childItems().first())->collectGarbage();
+            malloc_trim(0);
+            struct mallinfo2 mi = mallinfo2();
+            std::printf("  reply %d: RSS %.1f MiB (%.1f after trim; heap in use %.1f MiB, free %.1f MiB, mmapped %.1f MiB), %d message items, %d code views\n", i, before, bench::rssMiB(),
+                        mi.uordblks / 1048576.0, mi.fordblks / 1048576.0, mi.hblkhd / 1048576.0, msgs, hv);
+            std::fflush(stdout);
+        }
     }
     processFor(600);
     at1000 = bench::rssMiB();
+    if (qEnvironmentVariableIsSet("SOAK_EXIT"))
+        _exit(0);
     std::printf("  1,000 streamed 4 KB replies: RSS %.1f MiB at reply 50, %.1f MiB at reply 1,000\n", at50, at1000);
     bench::figure("soak_rss_growth_pct", (at1000 - at50) / at50 * 100.0);
 }
@@ -327,14 +377,16 @@ void longBlock()
     waitUntil([&] { return list && list->property("contentHeight").toDouble() > 100000; }, 300000);
     const double opened = bench::monotonicMs() - t0;
     processFor(300);
+    const double openStall = monitor.maxStallMs();
     // Scroll from top to bottom in 40 steps, one frame's worth of events each.
     const double height = list->property("contentHeight").toDouble();
     for (int step = 0; step <= 40; ++step) {
         list->setProperty("contentY", height * step / 40.0);
         processFor(20);
     }
-    std::printf("  stored 10 MB single-paragraph message: open %.0f ms after start, list height %.0f px\n", opened - 1000,
-                height);
+    std::printf("  stored 10 MB single-paragraph message: open %.0f ms after start, list height %.0f px; longest "
+                "stall %.0f ms until open, %.0f ms in all\n",
+                opened - 1000, height, openStall, monitor.maxStallMs());
     bench::figure("long_block_max_stall_ms", monitor.maxStallMs());
 }
 

@@ -5,6 +5,8 @@
 #include "CodeElementBuilder.h"
 #include "HighlightView.h"
 #include "LanguageDetector.h"
+#include "LongMessageModel.h"
+#include "LongTextCheck.h"
 #include "MessageRenderModel.h"
 
 #include <QCoreApplication>
@@ -36,6 +38,9 @@ void registerRenderQmlTypes()
     const char *uri = "Zelvo.Render";
     qmlRegisterType<MessageRenderModel>(uri, 1, 0, "MessageRenderModel");
     qmlRegisterType<HighlightView>(uri, 1, 0, "HighlightView");
+    qmlRegisterType<LongMessageModel>(uri, 1, 0, "LongMessageModel");
+    qmlRegisterSingletonType<LongTextCheck>(uri, 1, 0, "LongText",
+                                            [](QQmlEngine *, QJSEngine *) -> QObject * { return new LongTextCheck; });
     qmlRegisterUncreatableType<CodeBlockHandle>(uri, 1, 0, "CodeBlockHandle", QStringLiteral("made by MessageRenderModel"));
     qmlRegisterSingletonType<Appearance>(uri, 1, 0, "Appearance", [](QQmlEngine *, QJSEngine *) -> QObject * {
         Appearance *a = Appearance::instance();

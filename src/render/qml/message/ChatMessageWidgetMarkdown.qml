@@ -1,6 +1,4 @@
 import QtQuick 2.15
-import QtGraphicalEffects 1.15
-import Qt.labs.qmlmodels 1.0
 import Zelvo.Render 1.0
 
 // One message of the chat: role icon beside a rounded, shadowed bubble holding the message text
@@ -28,10 +26,14 @@ Item {
     width: parent ? parent.width : 400
     implicitHeight: bubble.height + 12
 
+    /** @brief Shown in pieces (LongMessagePieces): a paragraph or code block longer than a piece, or a huge text. */
+    readonly property bool longText: root.message ? LongText.needsPieces(root.message, root.message.revision)
+                                                  : LongText.textNeedsPieces(root.content)
+
     MessageRenderModel {
         id: blockModel
-        source: root.message
-        content: root.message ? "" : root.content
+        source: root.longText ? null : root.message
+        content: root.message || root.longText ? "" : root.content
         darkTheme: Appearance.dark
     }
 
@@ -54,26 +56,15 @@ Item {
         color: root.accent
     }
 
-    // Shadow: grey at 30 %, spread 1, blur 3, 3 pixels down.
-    Rectangle {
-        id: shadowShape
-        x: bubble.x - 1
-        y: bubble.y - 1
-        width: bubble.width + 2
-        height: bubble.height + 2
-        radius: bubble.radius + 1
-        color: "#9E9E9E"
-        visible: false
-    }
-    DropShadow {
-        anchors.fill: shadowShape
-        source: shadowShape
-        horizontalOffset: 0
-        verticalOffset: 3
-        radius: 3
-        samples: 7
-        color: Qt.rgba(0.62, 0.62, 0.62, 0.3)
-        transparentBorder: true
+    // Shadow: grey at 30 %, spread 1, blur 3, 3 pixels down; pre-rendered as a nine-patch image
+    // (the blurred rounded corner is 4 pixels of blur plus the corner), one cheap item per message.
+    BorderImage {
+        x: bubble.x - 1 - 4
+        y: bubble.y - 1 - 4 + 3
+        width: bubble.width + 2 + 8
+        height: bubble.height + 2 + 8
+        source: "qrc:/render/icons/bubble-shadow.png"
+        border { left: 11; right: 11; top: 11; bottom: 11 }
     }
 
     Rectangle {
@@ -82,7 +73,7 @@ Item {
         x: root.mirrored ? 12 : icon.x + icon.width + 8
         y: 6
         width: root.width - 12 - icon.width - 8 - 12
-        height: column.height + 2 * 8
+        height: (root.longText ? longColumn.height : column.height) + 2 * 8
         radius: 4
         color: root.isUser ? "#F5F3F7" : "#E9E4ED"
 
@@ -90,67 +81,31 @@ Item {
             onTapped: root.tapped()
         }
 
-        Column {
+        MessageBlocks {
             id: column
-            objectName: "blockColumn"
-            // bubble padding 8, plus the list row's own insets of 16 left and right
-            x: 8 + 16
+            x: 8 + 16 // bubble padding 8, plus the list row's own insets of 16 left and right
             y: 8
             width: bubble.width - 2 * x
-            spacing: 8
+            visible: !root.longText
+            blocks: root.longText ? null : blockModel
+            onTapped: root.tapped()
+            onNoticeRequested: root.noticeRequested(text)
+        }
 
-            Repeater {
-                model: blockModel
-                delegate: DelegateChooser {
-                    role: "kind"
-                    DelegateChoice {
-                        roleValue: "code"
-                        // Takes its own width: a code block may be narrower than the column.
-                        CodeElement {
-                            block: model.codeBlock
-                            availableWidth: column.width
-                            onCopied: if (ok) root.noticeRequested(CodeElementBuilder.copiedNotice)
-                        }
-                    }
-                    DelegateChoice {
-                        roleValue: "rule"
-                        Rectangle {
-                            objectName: "rule"
-                            width: column.width
-                            height: 1
-                            color: "#BDB5C6"
-                        }
-                    }
-                    DelegateChoice {
-                        // The block's document is filled and grown from C++ (no text binding).
-                        TextEdit {
-                            id: textItem
-                            objectName: "messageText"
-                            readonly property int blockIndex: index
-                            width: column.width
-                            readOnly: true
-                            selectByMouse: true
-                            persistentSelection: false
-                            textFormat: TextEdit.RichText
-                            wrapMode: TextEdit.Wrap
-                            font.pixelSize: 14
-                            color: "#1D1B20"
-                            selectionColor: "#C9B5E3"
-                            selectedTextColor: "#1D1B20"
-                            Component.onCompleted: model.textBlock.attach(textDocument)
-
-                            TapHandler {
-                                onTapped: {
-                                    var link = textItem.linkAt(point.position.x, point.position.y)
-                                    if (link.indexOf("zelvo-code:") === 0)
-                                        root.copyAndNotify(blockModel.copyText(textItem.blockIndex, link))
-                                    else
-                                        root.tapped() // links are drawn as links; a tap on one opens nothing
-                                }
-                            }
-                        }
-                    }
-                }
+        // A long message: in pieces, only those near the visible part of the list rendered.
+        Loader {
+            id: longColumn
+            x: column.x
+            y: 8
+            width: column.width
+            active: root.longText
+            sourceComponent: LongMessagePieces {
+                width: longColumn.width
+                message: root.message
+                content: root.message ? "" : root.content
+                view: root.ListView.view
+                onTapped: root.tapped()
+                onNoticeRequested: root.noticeRequested(text)
             }
         }
     }

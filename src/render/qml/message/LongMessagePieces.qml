@@ -1,0 +1,85 @@
+import QtQuick 2.15
+import Zelvo.Render 1.0
+
+// A long message in pieces (LongMessageModel). A piece is rendered only while it is near the
+// visible part of the list; elsewhere it keeps its measured (or, never shown, its estimated)
+// height. Opening or scrolling through a message of any size so renders a few pieces at a time,
+// each in its own frame.
+Column {
+    id: pieces
+    objectName: "longMessagePieces"
+
+    property QtObject message: null
+    property string content
+    /** @brief The list the message scrolls in; without one every piece is rendered. */
+    property Item view: null
+    signal tapped()
+    signal noticeRequested(string text)
+
+    // The band that counts as near, in this column's coordinates: the visible part of the list
+    // and one list height above and below it.
+    property real nearTop: -1e9
+    property real nearBottom: 1e9
+
+    function updateNear() {
+        if (!view || !view.contentItem)
+            return
+        var at = pieces.mapToItem(view.contentItem, 0, 0).y
+        nearTop = view.contentY - at - view.height
+        nearBottom = view.contentY - at + 2 * view.height
+    }
+
+    Connections {
+        target: pieces.view
+        function onContentYChanged() { pieces.updateNear() }
+        function onHeightChanged() { pieces.updateNear() }
+        function onContentHeightChanged() { pieces.updateNear() }
+    }
+    Component.onCompleted: updateNear()
+
+    LongMessageModel {
+        id: pieceModel
+        source: pieces.message
+        content: pieces.content
+    }
+
+    FontMetrics {
+        id: metrics
+        font.pixelSize: 14
+    }
+
+    Repeater {
+        model: pieceModel
+        delegate: Item {
+            id: piece
+            objectName: "messagePiece"
+            readonly property int gap: index > 0 && !model.joined ? 8 : 0
+            readonly property string markdown: model.markdown
+            property real measured: -1
+            readonly property real estimate: Math.ceil(model.length * metrics.averageCharacterWidth
+                                                       / Math.max(1, pieces.width)) * metrics.lineSpacing
+            readonly property bool near: y + height > pieces.nearTop && y < pieces.nearBottom
+
+            width: pieces.width
+            height: gap + (loader.item ? loader.item.height : measured >= 0 ? measured : estimate)
+
+            Loader {
+                id: loader
+                y: piece.gap
+                width: piece.width
+                active: piece.near
+                asynchronous: true
+                sourceComponent: MessageBlocks {
+                    width: piece.width
+                    blocks: MessageRenderModel {
+                        content: piece.markdown
+                        darkTheme: Appearance.dark
+                    }
+                    onHeightChanged: piece.measured = height
+                    onTapped: pieces.tapped()
+                    onNoticeRequested: pieces.noticeRequested(text)
+                }
+            }
+        }
+    }
+}

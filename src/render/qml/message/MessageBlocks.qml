@@ -1,0 +1,79 @@
+import QtQuick 2.15
+import Qt.labs.qmlmodels 1.0
+import Zelvo.Render 1.0
+
+// The blocks of a message (or of one piece of a long message) in a column: rich text, code blocks
+// and rules, each chosen by its kind. The text never passes through here as a string: C++ hands
+// each block its document or code view.
+Column {
+    id: column
+    objectName: "blockColumn"
+
+    /** @brief The MessageRenderModel whose blocks are shown. */
+    property QtObject blocks: null
+    /** @brief A tap on the text (not a drag that selects text, not an inline code copy). */
+    signal tapped()
+    /** @brief A short notice to show for 1 second (after a code copy). */
+    signal noticeRequested(string text)
+
+    spacing: 8
+
+    function copyAndNotify(text) {
+        if (CodeElementBuilder.copyCode(text))
+            column.noticeRequested(CodeElementBuilder.copiedNotice)
+    }
+
+    Repeater {
+        model: column.blocks
+        delegate: DelegateChooser {
+            role: "kind"
+            DelegateChoice {
+                roleValue: "code"
+                // Takes its own width: a code block may be narrower than the column.
+                CodeElement {
+                    block: model.codeBlock
+                    availableWidth: column.width
+                    onCopied: if (ok) column.noticeRequested(CodeElementBuilder.copiedNotice)
+                }
+            }
+            DelegateChoice {
+                roleValue: "rule"
+                Rectangle {
+                    objectName: "rule"
+                    width: column.width
+                    height: 1
+                    color: "#BDB5C6"
+                }
+            }
+            DelegateChoice {
+                // The block's document is filled and grown from C++ (no text binding).
+                TextEdit {
+                    id: textItem
+                    objectName: "messageText"
+                    readonly property int blockIndex: index
+                    width: column.width
+                    readOnly: true
+                    selectByMouse: true
+                    persistentSelection: false
+                    textFormat: TextEdit.RichText
+                    wrapMode: TextEdit.Wrap
+                    font.pixelSize: 14
+                    color: "#1D1B20"
+                    selectionColor: "#C9B5E3"
+                    selectedTextColor: "#1D1B20"
+                    Component.onCompleted: model.textBlock.attach(textDocument)
+
+                    TapHandler {
+                        onTapped: {
+                            var link = textItem.linkAt(point.position.x, point.position.y)
+                            if (link.indexOf("zelvo-code:") === 0)
+                                column.copyAndNotify(column.blocks.copyText(textItem.blockIndex, link))
+                            else
+                                column.tapped() // links are drawn as links; a tap on one opens nothing
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
