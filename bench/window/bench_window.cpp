@@ -27,12 +27,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QQmlEngine>
 #include <QThread>
 
 #include <functional>
-#include <malloc.h>
-#include <unistd.h>
 #include <future>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -290,38 +287,15 @@ void soak()
         return;
     QObject *controller = app.controller();
     double at50 = 0, at1000 = 0;
-    const int replies = qEnvironmentVariableIsSet("SOAK_REPLIES") ? qEnvironmentVariableIntValue("SOAK_REPLIES") : 1000;
-    for (int i = 1; i <= replies; ++i) {
+    for (int i = 1; i <= 1000; ++i) {
         send(controller, QStringLiteral("Question %1").arg(i));
         waitUntil([&] { return !controller->property("sending").toBool(); }, 10000);
         processFor(2);
         if (i == 50)
             at50 = bench::rssMiB();
-        if (i % 100 == 0 && qEnvironmentVariableIsSet("SOAK_TRACE")) {
-            int msgs = 0, hv = 0;
-            std::function<void(QQuickItem *)> walk = [&](QQuickItem *it) {
-                msgs += it->objectName().startsWith(QLatin1String("message"));
-                hv += it->objectName() == QLatin1String("highlightView");
-                for (QQuickItem *c : it->childItems())
-                    walk(c);
-            };
-            walk(app.window->contentItem());
-            const double before = bench::rssMiB();
-            if (qEnvironmentVariableIsSet("SOAK_DD"))
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (qEnvironmentVariableIsSet("SOAK_GC"))
-                qmlEngine(app.window->contentItem()->childItems().first())->collectGarbage();
-            malloc_trim(0);
-            struct mallinfo2 mi = mallinfo2();
-            std::printf("  reply %d: RSS %.1f MiB (%.1f after trim; heap in use %.1f MiB, free %.1f MiB, mmapped %.1f MiB), %d message items, %d code views\n", i, before, bench::rssMiB(),
-                        mi.uordblks / 1048576.0, mi.fordblks / 1048576.0, mi.hblkhd / 1048576.0, msgs, hv);
-            std::fflush(stdout);
-        }
     }
     processFor(600);
     at1000 = bench::rssMiB();
-    if (qEnvironmentVariableIsSet("SOAK_EXIT"))
-        _exit(0);
     std::printf("  1,000 streamed 4 KB replies: RSS %.1f MiB at reply 50, %.1f MiB at reply 1,000\n", at50, at1000);
     bench::figure("soak_rss_growth_pct", (at1000 - at50) / at50 * 100.0);
 }

@@ -56,15 +56,23 @@ Item {
         color: root.accent
     }
 
-    // Shadow: grey at 30 %, spread 1, blur 3, 3 pixels down; pre-rendered as a nine-patch image
-    // (the blurred rounded corner is 4 pixels of blur plus the corner), one cheap item per message.
-    BorderImage {
-        x: bubble.x - 1 - 4
-        y: bubble.y - 1 - 4 + 3
-        width: bubble.width + 2 + 8
-        height: bubble.height + 2 + 8
-        source: "qrc:/render/icons/bubble-shadow.png"
-        border { left: 11; right: 11; top: 11; bottom: 11 }
+    // Shadow: grey at 30 %, spread 1, blur 3, 3 pixels down, drawn as two plain rounded rectangles
+    // (the shape and a fainter rim for the blur): cheap to create and to paint at any height.
+    Rectangle {
+        x: bubble.x - 2
+        y: bubble.y + 3 - 2
+        width: bubble.width + 4
+        height: bubble.height + 4
+        radius: bubble.radius + 2
+        color: Qt.rgba(0.62, 0.62, 0.62, 0.12)
+    }
+    Rectangle {
+        x: bubble.x - 1
+        y: bubble.y + 3 - 1
+        width: bubble.width + 2
+        height: bubble.height + 2
+        radius: bubble.radius + 1
+        color: Qt.rgba(0.62, 0.62, 0.62, 0.22)
     }
 
     Rectangle {

@@ -21,12 +21,17 @@ Column {
     property real nearTop: -1e9
     property real nearBottom: 1e9
 
+    // The band moves in steps of half a list height, so that scrolling re-evaluates the pieces'
+    // nearness a few times per screen rather than on every pixel.
     function updateNear() {
         if (!view || !view.contentItem)
             return
-        var at = pieces.mapToItem(view.contentItem, 0, 0).y
-        nearTop = view.contentY - at - view.height
-        nearBottom = view.contentY - at + 2 * view.height
+        var step = Math.max(50, view.height / 2)
+        var top = Math.floor((view.contentY - pieces.mapToItem(view.contentItem, 0, 0).y) / step) * step
+        if (top - view.height !== nearTop)
+            nearTop = top - view.height
+        if (top + 2 * view.height + step !== nearBottom)
+            nearBottom = top + 2 * view.height + step
     }
 
     Connections {
@@ -58,7 +63,9 @@ Column {
             property real measured: -1
             readonly property real estimate: Math.ceil(model.length * metrics.averageCharacterWidth
                                                        / Math.max(1, pieces.width)) * metrics.lineSpacing
-            readonly property bool near: y + height > pieces.nearTop && y < pieces.nearBottom
+            // From the height it has while not rendered, so that rendering it cannot change whether it is near.
+            readonly property bool near: y + gap + (measured >= 0 ? measured : estimate) > pieces.nearTop
+                                         && y < pieces.nearBottom
 
             width: pieces.width
             height: gap + (loader.item ? loader.item.height : measured >= 0 ? measured : estimate)
