@@ -8,6 +8,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickTextDocument>
+#include <QTextDocument>
 #include <QtTest>
 
 // Loads the real message QML and drives it with mouse events.
@@ -239,6 +241,33 @@ private Q_SLOTS:
         root->setProperty("content", QStringLiteral("Intro\n\n```cpp\nint a;\nint b;\nint c;\n"));
         QTRY_VERIFY(element->height() > before); // the same item grew
         QCOMPARE(find(root, "codeElement"), element);
+    }
+
+    // A paragraph longer than a piece is shown in pieces that continue each other without a gap,
+    // together holding every word; the bubble's height follows the pieces.
+    void longParagraphInJoinedPieces()
+    {
+        QStringList words;
+        for (int i = 0; i < 9000; ++i)
+            words << QStringLiteral("w%1").arg(i);
+        const QString paragraph = words.join(QLatin1Char(' '));
+        QQuickItem *root = show(QStringLiteral("assistant"), paragraph);
+        QVERIFY(root);
+        QVERIFY(root->property("longText").toBool());
+        const QList<QQuickItem *> pieces = findAll(root, "messagePiece");
+        QVERIFY(pieces.size() > 2);
+        QTRY_COMPARE(findAll(root, "messageText").size(), pieces.size()); // no list around: all rendered
+        for (int i = 1; i < pieces.size(); ++i)
+            QCOMPARE(pieces.at(i)->y(), pieces.at(i - 1)->y() + pieces.at(i - 1)->height());
+        QString shown;
+        for (QQuickItem *text : findAll(root, "messageText")) {
+            auto *document = text->property("textDocument").value<QQuickTextDocument *>();
+            QVERIFY(document);
+            shown += document->textDocument()->toPlainText() + QLatin1Char(' ');
+        }
+        QCOMPARE(shown.simplified(), paragraph);
+        QQuickItem *bubble = find(root, "bubble");
+        QTRY_COMPARE(bubble->height(), pieces.last()->y() + pieces.last()->height() + 16);
     }
 };
 
