@@ -152,6 +152,8 @@ public:
     {
     }
 
+    void setHardBreaks(bool on) { m_hardBreaks = on; }
+
     void setSource(const QString *text, const QVector<int> *starts)
     {
         m_text = text;
@@ -405,7 +407,7 @@ private:
             m_lastTextEnd = m_html.size();
             break;
         case CMARK_NODE_SOFTBREAK:
-            m_html += QLatin1Char(' ');
+            m_html += m_hardBreaks ? QStringLiteral("<br/>") : QStringLiteral(" ");
             break;
         case CMARK_NODE_LINEBREAK:
             m_html += QStringLiteral("<br/>");
@@ -500,6 +502,7 @@ private:
 
     const HighlightTheme &m_theme;
     const MarkdownRenderer::CodeProvider &m_provider;
+    bool m_hardBreaks = false;
     const QString *m_text = nullptr;
     const QVector<int> *m_starts = nullptr;
     QString m_pendingMarker; // check box, bullet or footnote number waiting for the item's first text
@@ -586,6 +589,7 @@ MarkdownRenderer::Result MarkdownRenderer::render(const QString &markdown) const
     const QVector<int> starts = lineStarts(markdown);
 
     HtmlWriter writer(m_theme, m_provider);
+    writer.setHardBreaks(m_hardBreaks);
     writer.setSource(&markdown, &starts);
     cmark_node *last = cmark_node_last_child(doc);
     // Footnote definitions are moved behind the text; the last node in the source is the last other one.

@@ -67,6 +67,14 @@ public:
 
     Result render(const QString &markdown) const;
 
+    /**
+     * @brief Line breaks inside a paragraph are kept as line breaks (what cmark's HARDBREAKS option
+     *        does for its own HTML): for texts people typed, where a line break is meant as one.
+     *        Off by default: replies are Markdown, where a single line break joins lines.
+     */
+    void setHardBreaks(bool on) { m_hardBreaks = on; }
+    bool hardBreaks() const { return m_hardBreaks; }
+
     /** @brief Paragraph text size in pixels. */
     static constexpr int kParagraphPixelSize = 14;
     /** @brief Deepest list/quote nesting drawn as nesting; deeper levels are drawn flat. */
@@ -75,4 +83,5 @@ public:
 private:
     const HighlightTheme &m_theme;
     CodeProvider m_provider;
+    bool m_hardBreaks = false;
 };

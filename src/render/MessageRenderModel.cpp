@@ -157,6 +157,16 @@ void MessageRenderModel::setDarkTheme(bool dark)
         fullRender(currentText()); // inline code colours are part of the rich text
 }
 
+void MessageRenderModel::setHardBreaks(bool on)
+{
+    if (on == m_hardBreaks)
+        return;
+    m_hardBreaks = on;
+    Q_EMIT hardBreaksChanged();
+    if (m_applied)
+        fullRender(currentText());
+}
+
 void MessageRenderModel::flush()
 {
     m_frameTimer.stop();
@@ -178,6 +188,11 @@ QString MessageRenderModel::copyText(int row, const QString &anchor) const
 void MessageRenderModel::apply(const QString &text)
 {
     m_sinceApply.start();
+    // Texts with kept line breaks are typed messages, which never stream: always rendered whole.
+    if (m_hardBreaks) {
+        fullRender(text);
+        return;
+    }
     const bool growing = m_applied && !m_fullMode && m_shownSize > 0
                          && (m_source ? sourceGrew(text) : extendsShownText(text));
     if (!growing) {
@@ -276,7 +291,7 @@ void MessageRenderModel::fullRender(const QString &text)
     m_verifiedSize = text.size();
     RenderCache::Message message;
     QVector<std::shared_ptr<HighlightedCode>> used;
-    if (RenderCache::findMessage(text, m_dark, &message)) {
+    if (RenderCache::findMessage(text, m_dark, &message, m_hardBreaks)) {
         for (const RenderBlock &b : message.blocks) {
             if (b.kind == RenderBlock::Code)
                 used.append(b.code);
@@ -284,6 +299,7 @@ void MessageRenderModel::fullRender(const QString &text)
     } else {
         CodeCollector collector;
         MarkdownRenderer renderer(HighlightTheme::forDark(m_dark), std::ref(collector));
+        renderer.setHardBreaks(m_hardBreaks);
         const MarkdownRenderer::Result result = renderer.render(text);
         message.blocks = result.blocks;
         message.finishedCount = result.blocks.size() - result.tailBlockCount;
@@ -297,7 +313,7 @@ void MessageRenderModel::fullRender(const QString &text)
             RenderCache::insertCode(collector.used.at(i));
         used = collector.used.mid(finishedCode);
         if (!message.openFence)
-            RenderCache::insertMessage(text, m_dark, message);
+            RenderCache::insertMessage(text, m_dark, message, m_hardBreaks);
     }
     m_applied = true;
     setShown(text);

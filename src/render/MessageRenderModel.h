@@ -35,6 +35,8 @@ class MessageRenderModel : public QAbstractListModel
     Q_PROPERTY(QObject *source READ source WRITE setSource NOTIFY sourceChanged)
     /** @brief Code colours from the dark table (inline code inside rich text depends on it). */
     Q_PROPERTY(bool darkTheme READ darkTheme WRITE setDarkTheme NOTIFY darkThemeChanged)
+    /** @brief Line breaks inside paragraphs are kept (a user's typed text); replies leave it off. */
+    Q_PROPERTY(bool hardBreaks READ hardBreaks WRITE setHardBreaks NOTIFY hardBreaksChanged)
     /** @brief Number of blocks. */
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
@@ -62,6 +64,8 @@ public:
     void setSource(QObject *source);
     bool darkTheme() const { return m_dark; }
     void setDarkTheme(bool dark);
+    bool hardBreaks() const { return m_hardBreaks; }
+    void setHardBreaks(bool on);
 
     /** @brief Applies pending content now instead of at the next frame. */
     Q_INVOKABLE void flush();
@@ -79,6 +83,7 @@ Q_SIGNALS:
     void contentChanged();
     void sourceChanged();
     void darkThemeChanged();
+    void hardBreaksChanged();
     void countChanged();
     /** @brief Emitted after the blocks were brought up to date with the content. */
     void updated();
@@ -105,6 +110,7 @@ private:
     quint64 m_shownRevision = 0;      // source revisions the blocks show
     quint64 m_shownReplaceRevision = 0;
     bool m_dark = false;
+    bool m_hardBreaks = false;
     bool m_applied = false;
     QVector<RenderBlock> m_blocks;
     QVector<CodeBlockHandle *> m_handles; // parallel to m_blocks (null for text blocks)

@@ -13,9 +13,12 @@ QString codeKey(const QString &language, const QString &raw)
     return language + QChar(0x1F) + raw;
 }
 
-QString messageKey(const QString &content, bool dark)
+QString messageKey(const QString &content, bool dark, bool hardBreaks)
 {
-    return (dark ? QLatin1Char('d') : QLatin1Char('l')) + content;
+    // Both modes are part of the key: the same text renders differently in each.
+    const QChar style = dark ? QLatin1Char('d') : QLatin1Char('l');
+    const QChar breaks = hardBreaks ? QLatin1Char('h') : QLatin1Char('s');
+    return QString(style) + breaks + content;
 }
 
 qint64 messageBytes(const Message &message)
@@ -69,22 +72,22 @@ void insertCode(const std::shared_ptr<HighlightedCode> &code)
         codeCache().insert(key, new std::shared_ptr<HighlightedCode>(code), cost(key, code->approximateBytes()));
 }
 
-bool findMessage(const QString &content, bool dark, Message *out)
+bool findMessage(const QString &content, bool dark, Message *out, bool hardBreaks)
 {
     if (2 * qint64(content.size()) > kCacheBytes)
         return false; // never stored (below): no key of that size is built
-    if (Message *m = messageCache().object(messageKey(content, dark))) {
+    if (Message *m = messageCache().object(messageKey(content, dark, hardBreaks))) {
         *out = *m;
         return true;
     }
     return false;
 }
 
-void insertMessage(const QString &content, bool dark, const Message &message)
+void insertMessage(const QString &content, bool dark, const Message &message, bool hardBreaks)
 {
     if (2 * qint64(content.size()) > kCacheBytes)
         return;
-    const QString key = messageKey(content, dark);
+    const QString key = messageKey(content, dark, hardBreaks);
     messageCache().insert(key, new Message(message), cost(key, messageBytes(message)));
 }
 

@@ -36,8 +36,9 @@ std::shared_ptr<HighlightedCode> findCode(const QString &language, const QString
 /** @brief Stores a finished block (marks it shared). */
 void insertCode(const std::shared_ptr<HighlightedCode> &code);
 
-bool findMessage(const QString &content, bool dark, Message *out);
-void insertMessage(const QString &content, bool dark, const Message &message);
+/** @brief @p hardBreaks: rendered with MarkdownRenderer::setHardBreaks (a user's text), a key of its own. */
+bool findMessage(const QString &content, bool dark, Message *out, bool hardBreaks = false);
+void insertMessage(const QString &content, bool dark, const Message &message, bool hardBreaks = false);
 
 void clear();
 

@@ -251,6 +251,42 @@ private Q_SLOTS:
         for (const RenderBlock &b : r.blocks)
             QVERIFY(!b.html.contains(QStringLiteral("<script")));
     }
+
+    // Typed texts keep their line breaks; replies stay Markdown, where one line break joins lines.
+    void lineBreaks_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<bool>("hard");
+        QTest::addColumn<QString>("mustContain");
+        QTest::addColumn<QString>("mustNotContain");
+        QTest::addColumn<int>("blocks");
+        QTest::newRow("reply: lines joined") << "one\ntwo" << false << "one two" << "<br/>" << 1;
+        QTest::newRow("typed: lines kept") << "one\ntwo\nthree" << true << "one<br/>two<br/>three" << "one two" << 1;
+        QTest::newRow("reply: explicit break kept") << "one  \ntwo" << false << "one<br/>two" << "<br/><br/>" << 1;
+        QTest::newRow("typed: explicit break not doubled") << "one  \ntwo" << true << "one<br/>two" << "<br/><br/>" << 1;
+        QTest::newRow("typed: paragraphs stay blocks") << "one\n\ntwo" << true << "two" << "<br/>" << 2;
+        QTest::newRow("typed: inside a list item") << "- a\n  b" << true << "a<br/>b" << "a b" << 1;
+        QTest::newRow("typed: code keeps its own lines") << "```\nx\ny\n```" << true << "" << "<br/>" << 1;
+        QTest::newRow("typed: markup inside a line still applies") << "**bold**\nnext" << true << "<b>bold</b><br/>next"
+                                                                  << "**" << 1;
+    }
+    void lineBreaks()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(bool, hard);
+        QFETCH(QString, mustContain);
+        QFETCH(QString, mustNotContain);
+        QFETCH(int, blocks);
+        MarkdownRenderer renderer(HighlightTheme::light());
+        renderer.setHardBreaks(hard);
+        const MarkdownRenderer::Result result = renderer.render(markdown);
+        QString out;
+        for (const RenderBlock &b : result.blocks)
+            out += b.html;
+        QCOMPARE(result.blocks.size(), blocks);
+        QVERIFY2(out.contains(mustContain), qPrintable(out));
+        QVERIFY2(!out.contains(mustNotContain), qPrintable(out));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMarkdownBlocks)

@@ -337,6 +337,34 @@ private Q_SLOTS:
     }
 
     // Both caches count the bytes they hold; the least recently used entries leave first.
+    // The rendered-message cache keeps the two line-break modes apart: a reply and a typed message
+    // with the same text look different, whichever is shown first.
+    void lineBreakModesAreCachedApart()
+    {
+        const QString text = QStringLiteral("first line\nsecond line");
+        MessageRenderModel reply;
+        reply.setContent(text);
+        reply.flush();
+        MessageRenderModel typed;
+        typed.setHardBreaks(true);
+        typed.setContent(text);
+        typed.flush();
+        QCOMPARE(reply.blocks().size(), 1);
+        QCOMPARE(typed.blocks().size(), 1);
+        QVERIFY2(!reply.blocks().at(0).html.contains(QLatin1String("<br/>")), qPrintable(reply.blocks().at(0).html));
+        QVERIFY2(typed.blocks().at(0).html.contains(QLatin1String("first line<br/>second line")),
+                 qPrintable(typed.blocks().at(0).html));
+
+        // Switching the mode of a shown message renders it again.
+        reply.setHardBreaks(true);
+        QCOMPARE(reply.blocks().at(0).html, typed.blocks().at(0).html);
+        // Text growing in that mode is rendered whole: the line that follows keeps its break.
+        typed.setContent(text + QStringLiteral("\nthird"));
+        typed.flush();
+        QVERIFY2(typed.blocks().at(0).html.contains(QLatin1String("second line<br/>third")),
+                 qPrintable(typed.blocks().at(0).html));
+    }
+
     void cachesStayWithinTheirBytes()
     {
         auto messageOf = [](int n) {

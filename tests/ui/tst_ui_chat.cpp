@@ -438,6 +438,49 @@ private Q_SLOTS:
                      QStringLiteral("Conversation records erased, you may restart the App."));
     }
 
+    // A user's message shows the line breaks typed with Shift+Enter; a reply stays Markdown,
+    // where a single line break joins the lines.
+    void lineBreaksByRole()
+    {
+        m_app.reset();
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
+            setKey(store);
+            PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
+            ChatHistory(store).addMessageWithPromptChannel(ChatMessage::create("assistant", "joined\nreply"), "42");
+        });
+        QVERIFY(app.waitReady());
+        QTRY_VERIFY(app.item(QStringLiteral("message0")));
+
+        QQuickItem *input = app.item(QStringLiteral("inputField"));
+        input->forceActiveFocus();
+        QTRY_VERIFY(input->hasActiveFocus());
+        auto type = [&](const char *text) {
+            for (const char *c = text; *c; ++c)
+                QTest::keyClick(app.window, *c);
+        };
+        type("one");
+        QTest::keyClick(app.window, Qt::Key_Return, Qt::ShiftModifier);
+        type("two");
+        QTest::keyClick(app.window, Qt::Key_Return);
+        QTRY_COMPARE(app.service()->sent, QStringList{QStringLiteral("one\ntwo")});
+        QTRY_VERIFY(app.item(QStringLiteral("message1")));
+
+        // The document's plain text: a kept line break is a line separator, a joined one a space.
+        auto shownLines = [&](const QString &entryName) {
+            QQuickItem *text = findItem(app.item(entryName), QStringLiteral("messageText"));
+            if (!text)
+                return QString();
+            const int length = text->property("length").toInt();
+            QString plain;
+            QMetaObject::invokeMethod(text, "getText", Q_RETURN_ARG(QString, plain), Q_ARG(int, 0), Q_ARG(int, length));
+            return plain;
+        };
+        QTRY_COMPARE(shownLines(QStringLiteral("message1")), QStringLiteral("one") + QChar(0x2028) + QStringLiteral("two"));
+        QCOMPARE(shownLines(QStringLiteral("message0")), QStringLiteral("joined reply"));
+        QQuickItem *userText = findItem(app.item(QStringLiteral("message1")), QStringLiteral("messageText"));
+        QCOMPARE(userText->property("lineCount").toInt(), 2);
+    }
+
     void messageActionSheet()
     {
         m_app.reset();

@@ -32,6 +32,8 @@ Item {
 
     MessageRenderModel {
         id: blockModel
+        // Set before the text: a user's line breaks are kept (typed with Shift+Enter); replies are Markdown.
+        hardBreaks: root.isUser
         source: root.longText ? null : root.message
         content: root.message || root.longText ? "" : root.content
         darkTheme: Appearance.dark
