@@ -158,6 +158,8 @@ private Q_SLOTS:
     void streamFailureRemovesPlaceholderAndRetrySendsAgain();
     void nonStreamReplyIsStoredInOrder();
     void errorChunkEndsReplyAndStoresNothing();
+    void retryOfAnErrorRow_data();
+    void retryOfAnErrorRow();
     void contextFollowsContinueConversation_data();
     void contextFollowsContinueConversation();
 
@@ -544,13 +546,71 @@ void TestChatScreenState::errorChunkEndsReplyAndStoresNothing()
     h.service->piece(QStringLiteral("answer"));
     h.service->error(QStringLiteral("An error occurred: connection reset"));
     QCOMPARE(state.replyState(), State::Idle);
-    QCOMPARE(h.shown(), QStringList({"user:Question", "assistant:An error occurred: connection reset"}));
+    QCOMPARE(h.shown(), QStringList({"user:Question", "error:An error occurred: connection reset"}));
     h.service->stop(); // the SDK path follows an error with a stop marker
     h.service->piece(QStringLiteral("late"));
-    QCOMPARE(h.shown(), QStringList({"user:Question", "assistant:An error occurred: connection reset"}));
+    QCOMPARE(h.shown(), QStringList({"user:Question", "error:An error occurred: connection reset"}));
     QVERIFY(h.stored(QStringLiteral("-1")).isEmpty());
     state.switchToPromptChannelById(QStringLiteral("-1"));
     QCOMPARE(state.messages()->rowCount(), 0);
+}
+
+void TestChatScreenState::retryOfAnErrorRow_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QStringList>("shownAfter");
+    QTest::newRow("the error is the last row: sent again in place")
+        << "last" << true << QStringList{"user:Question", "assistant:..."};
+    QTest::newRow("messages followed: sent again at the end")
+        << "followed" << true
+        << QStringList{"user:Question", "user:Next", "assistant:fine", "user:Question", "assistant:..."};
+    QTest::newRow("a reply pending: refused, the error stays")
+        << "pending" << false
+        << QStringList{"user:Question", "error:An error occurred: reset", "user:Next", "assistant:..."};
+    QTest::newRow("no key: refused, the error stays") << "nokey" << false
+                                                    << QStringList{"user:Question", "error:An error occurred: reset"};
+}
+
+void TestChatScreenState::retryOfAnErrorRow()
+{
+    QFETCH(QString, situation);
+    QFETCH(bool, sent);
+    QFETCH(QStringList, shownAfter);
+    Harness h;
+    ChatScreenState &state = h.started();
+    QVERIFY(state._sendMessage(QStringLiteral("Question")));
+    h.service->piece(QStringLiteral("Partial"));
+    h.service->error(QStringLiteral("An error occurred: reset"));
+    QCOMPARE(state.messages()->at(1)->role, QStringLiteral("error"));
+    QVERIFY(state.canRetryMessage(1));
+    QVERIFY(!state.canRetryMessage(0));
+    QVERIFY(!state.canRetryMessage(2));
+    QVERIFY(!state.retryMessage(0));
+
+    if (situation == QLatin1String("followed") || situation == QLatin1String("pending")) {
+        QVERIFY(state._sendMessage(QStringLiteral("Next")));
+        if (situation == QLatin1String("followed")) {
+            h.service->piece(QStringLiteral("fine"));
+            h.service->stop();
+        }
+    } else if (situation == QLatin1String("nokey")) {
+        h.prefs->setString(PrefKeys::openaiApiKey, QString());
+    }
+    const int calls = h.service->calls.size();
+    QSignalSpy keyDialog(&state, &ChatScreenState::keyDialogRequested);
+    QCOMPARE(state.retryMessage(1), sent);
+    QCOMPARE(h.shown(), shownAfter);
+    QCOMPARE(h.service->calls.size(), calls + (sent ? 1 : 0));
+    QCOMPARE(keyDialog.count(), situation == QLatin1String("nokey") ? 1 : 0);
+    if (!sent)
+        return;
+    QCOMPARE(h.service->last().text, QStringLiteral("Question"));
+    h.service->piece(QStringLiteral("Answer"));
+    h.service->stop();
+    const QStringList stored = h.stored(QStringLiteral("-1"));
+    QCOMPARE(stored.mid(stored.size() - 2), QStringList({"user:Question", "assistant:Answer"}));
+    QCOMPARE(stored.count(QStringLiteral("user:Question")), 1);
 }
 
 void TestChatScreenState::contextFollowsContinueConversation_data()

@@ -148,7 +148,7 @@ void TestReplyAssembler::endings_data()
     QTest::newRow("cut at a size bound") << QStringList{"a"} << "truncated" << QStringList{"user:q", "assistant:a"}
                                          << QStringList{"user:q", "assistant:a"} << 0;
     QTest::newRow("error in place of the reply")
-        << QStringList{"a"} << "error" << QStringList{"user:q", "assistant:boom"} << QStringList{} << 0;
+        << QStringList{"a"} << "error" << QStringList{"user:q", "error:boom"} << QStringList{} << 0;
     QTest::newRow("request failed") << QStringList{"a"} << "fail" << QStringList{"user:q"} << QStringList{} << 1;
 }
 

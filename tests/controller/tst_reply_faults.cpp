@@ -199,11 +199,11 @@ void TestReplyFaults::faultyServerEndsTheRequest_data()
     QTest::newRow("whole: stall before the head") << Path::PlainWhole << beforeHead() << "user:Hi"
                                                   << fail + "No complete reply within 1500 ms" << "";
     QTest::newRow("stream: stall after the head")
-        << Path::PlainStream << stalled(stream({})) << "user:Hi|assistant:An error occurred: No data arrived for 1 s"
+        << Path::PlainStream << stalled(stream({})) << "user:Hi|error:An error occurred: No data arrived for 1 s"
         << "" << "";
     QTest::newRow("stream: stall mid-body")
         << Path::PlainStream << stalled(stream({sseEvent(QStringLiteral("a"))}))
-        << "user:Hi|assistant:An error occurred: No data arrived for 1 s" << "" << "";
+        << "user:Hi|error:An error occurred: No data arrived for 1 s" << "" << "";
     ScriptedResponse partBody = ScriptedResponse::withBody(200, "application/json", "{\"choi");
     partBody.header("Content-Length", "100");
     QTest::newRow("whole: stall mid-body")
@@ -211,7 +211,7 @@ void TestReplyFaults::faultyServerEndsTheRequest_data()
         << "user:Hi" << fail + "No complete reply within 1500 ms" << "";
     QTest::newRow("sdk stream: stall after the head")
         << Path::SdkStream << stalled(stream({sseEvent(QStringLiteral("a"))}))
-        << "user:Hi|assistant:An error occurred: No data arrived for 1 s" << "" << "";
+        << "user:Hi|error:An error occurred: No data arrived for 1 s" << "" << "";
     QTest::newRow("sdk whole: stall before the head") << Path::SdkWhole << beforeHead() << "user:Hi"
                                                       << fail + "No complete reply within 1500 ms" << "";
     QTest::newRow("tirmo: token request stalls") << Path::TirmoToken << beforeHead() << "user:Hi"
@@ -232,15 +232,15 @@ void TestReplyFaults::faultyServerEndsTheRequest_data()
         << fail + "The reply is larger than 8 KiB" << "";
     // Truthful endings
     QTest::newRow("stream: chunked body reset after a whole event")
-        << Path::PlainStream << reset << "user:Hi|assistant:An error occurred: *" << "" << "";
+        << Path::PlainStream << reset << "user:Hi|error:An error occurred: *" << "" << "";
     QTest::newRow("stream: body ends without a finish reason or [DONE]")
-        << Path::PlainStream << untilClose << "user:Hi|assistant:" + incomplete << "" << "";
+        << Path::PlainStream << untilClose << "user:Hi|error:" + incomplete << "" << "";
     QTest::newRow("stream: error field line, then [DONE]")
         << Path::PlainStream << stream({sseEvent(QStringLiteral("a")), "error: {\"message\":\"Model overloaded\"}\n\n", "data: [DONE]\n\n"})
-        << "user:Hi|assistant:An error occurred: Model overloaded" << "" << "";
+        << "user:Hi|error:An error occurred: Model overloaded" << "" << "";
     QTest::newRow("stream: error event")
         << Path::PlainStream << stream({"event: error\ndata: {\"error\":{\"message\":\"Quota used up\"}}\n\n"})
-        << "user:Hi|assistant:An error occurred: Quota used up" << "" << "";
+        << "user:Hi|error:An error occurred: Quota used up" << "" << "";
     QTest::newRow("stream: complete reply is stored")
         << Path::PlainStream << stream({sseEvent(QStringLiteral("a")), "data: [DONE]\n\n"}) << "user:Hi|assistant:a" << ""
         << "user:Hi|assistant:a";
@@ -267,10 +267,10 @@ void TestReplyFaults::faultyServerEndsTheRequest_data()
         << "user:Hi" << fail + "Rate limit reached (HTTP status 200)" << "";
     QTest::newRow("sdk stream: refused with HTML")
         << Path::SdkStream << ScriptedResponse::withBody(502, "text/html", html)
-        << "user:Hi|assistant:An error occurred: 502 Bad Gateway (HTTP status 502)" << "" << "";
+        << "user:Hi|error:An error occurred: 502 Bad Gateway (HTTP status 502)" << "" << "";
     QTest::newRow("sdk stream: refused with an empty body")
         << Path::SdkStream << ScriptedResponse::json(500, "")
-        << "user:Hi|assistant:An error occurred: Failed to load response (HTTP status 500)" << "" << "";
+        << "user:Hi|error:An error occurred: Failed to load response (HTTP status 500)" << "" << "";
     QTest::newRow("sdk whole: refused with JSON") << Path::SdkWhole << ScriptedResponse::json(401, keyRefused) << "user:Hi"
                                                   << fail + "Incorrect API key provided. (HTTP status 401)" << "";
     QTest::newRow("sdk whole: refused with HTML")
@@ -342,7 +342,7 @@ void TestReplyFaults::tlsHandshakeThatNeverCompletes()
     QTRY_COMPARE_WITH_TIMEOUT(m_state->replyState(), State::Idle, 5000);
     const QString limit = QStringLiteral("Connection to 127.0.0.1:%1 was not set up within 1 s").arg(m_server->port());
     if (path == Path::SdkStream) {
-        QCOMPARE(describe(m_state->messages()->messages()), QStringLiteral("user:Hi|assistant:An error occurred: ") + limit);
+        QCOMPARE(describe(m_state->messages()->messages()), QStringLiteral("user:Hi|error:An error occurred: ") + limit);
     } else {
         QCOMPARE(describe(m_state->messages()->messages()), QStringLiteral("user:Hi"));
         QCOMPARE(m_notice, QStringLiteral("Failed to send message\n") + limit);

@@ -82,23 +82,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("role");
         QTest::addColumn<bool>("person");
         QTest::addColumn<QString>("fill");
-        QTest::newRow("user") << "user" << true << "#f5f3f7";
-        QTest::newRow("assistant") << "assistant" << false << "#e9e4ed";
-        QTest::newRow("error") << "error" << false << "#e9e4ed";
-        QTest::newRow("other") << "User" << false << "#e9e4ed";
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<QString>("iconColor");
+        QTest::newRow("user") << "user" << true << "#f5f3f7" << false << "#8b5fbf";
+        QTest::newRow("assistant") << "assistant" << false << "#e9e4ed" << false << "#8b5fbf";
+        // An error in place of a reply: its own tint and icon, the same layout.
+        QTest::newRow("error") << "error" << false << "#fbe7e6" << true << "#b3261e";
+        QTest::newRow("other") << "User" << false << "#e9e4ed" << false << "#8b5fbf";
     }
     void roleLook()
     {
         QFETCH(QString, role);
         QFETCH(bool, person);
         QFETCH(QString, fill);
+        QFETCH(bool, warning);
+        QFETCH(QString, iconColor);
         QQuickItem *root = show(role, QStringLiteral("Hello"));
         QVERIFY(root);
         QQuickItem *icon = find(root, "roleIcon");
         QQuickItem *bubble = find(root, "bubble");
         QVERIFY(icon && bubble);
         QCOMPARE(icon->property("person").toBool(), person);
-        QCOMPARE(icon->property("color").value<QColor>(), QColor(QStringLiteral("#8B5FBF")));
+        QCOMPARE(icon->property("warning").toBool(), warning);
+        QCOMPARE(icon->property("color").value<QColor>().name(), iconColor);
         QCOMPARE(bubble->property("color").value<QColor>().name(), fill);
         QCOMPARE(bubble->property("radius").toReal(), 4.0);
         // Geometry: outer padding 12/6, 24-pixel icon, gap 8, bubble to the right edge.

@@ -481,6 +481,64 @@ private Q_SLOTS:
         QCOMPARE(userText->property("lineCount").toInt(), 2);
     }
 
+    // An error in place of a reply is drawn as an error in the reply's place, and its sheet offers
+    // Retry, which sends the message again without showing it twice.
+    void errorRowOffersRetry()
+    {
+        m_app.reset();
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
+            setKey(store);
+            store.setBool(PrefKeys::streamModeEnable, true);
+        });
+        QVERIFY(app.waitReady());
+        typeInto(app, QStringLiteral("question"), 8);
+        QTest::keyClick(app.window, Qt::Key_Return);
+        QTRY_COMPARE(app.service()->sent.size(), 1);
+        const quint64 id = app.service()->replies.last()->requestId();
+        app.service()->replyStream()->publish(ReplyChunk::piece(QStringLiteral("Part"), id));
+        app.service()->replyStream()->publish(ReplyChunk::error(QStringLiteral("An error occurred: reset"), id));
+        QTRY_VERIFY(!app.controller()->property("sending").toBool());
+
+        QQuickItem *reply = app.item(QStringLiteral("message1"));
+        QQuickItem *question = app.item(QStringLiteral("message0"));
+        QTRY_COMPARE(reply->property("role").toString(), QStringLiteral("error"));
+        QCOMPARE(shownText(reply), QStringLiteral("An error occurred: reset"));
+        QQuickItem *errorBubble = findItem(reply, QStringLiteral("bubble"));
+        QQuickItem *questionBubble = findItem(question, QStringLiteral("bubble"));
+        QCOMPARE(errorBubble->property("color").value<QColor>(), QColor(QStringLiteral("#FBE7E6")));
+        QVERIFY(findItem(reply, QStringLiteral("roleIcon"))->property("warning").toBool());
+        QVERIFY(!findItem(question, QStringLiteral("roleIcon"))->property("warning").toBool());
+        // Same layout as a reply: the bubble where a reply's bubble is.
+        QCOMPARE(errorBubble->x(), questionBubble->x());
+        QCOMPARE(errorBubble->width(), questionBubble->width());
+
+        // The question's sheet has no Retry; the error's has it first.
+        QObject *sheet = app.window->findChild<QObject *>(QStringLiteral("messageActionSheet"));
+        app.click(QStringLiteral("message0"));
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QVERIFY(!app.item(QStringLiteral("actionRetry"))->isVisible());
+        QTest::mouseClick(app.window, Qt::LeftButton, Qt::NoModifier, QPoint(app.window->width() / 2, 20));
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+
+        app.click(QStringLiteral("message1"));
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QQuickItem *retry = app.item(QStringLiteral("actionRetry"));
+        QVERIFY(retry->isVisible());
+        QCOMPARE(retry->property("text").toString(), QStringLiteral("Retry"));
+        QVERIFY(retry->mapToScene(QPointF(0, 0)).y() < app.item(QStringLiteral("actionCopy"))->mapToScene(QPointF(0, 0)).y());
+        app.click(retry);
+        QTRY_COMPARE(app.service()->sent, (QStringList{QStringLiteral("question"), QStringLiteral("question")}));
+        QObject *messages = app.controller()->property("messages").value<QObject *>();
+        QTRY_COMPARE(messages->property("count").toInt(), 2);
+        auto roleOf = [&](const QString &entry) {
+            QQuickItem *item = app.item(entry);
+            return item ? item->property("role").toString() : QString();
+        };
+        QTRY_COMPARE(roleOf(QStringLiteral("message1")), QStringLiteral("assistant"));
+        QCOMPARE(roleOf(QStringLiteral("message0")), QStringLiteral("user"));
+        QCOMPARE(shownText(app.item(QStringLiteral("message0"))), QStringLiteral("question"));
+    }
+
     void messageActionSheet()
     {
         m_app.reset();

@@ -117,6 +117,16 @@ bool ChatMessageListModel::notifyContent(const ChatMessagePtr &message, bool app
     return true;
 }
 
+bool ChatMessageListModel::roleChanged(const ChatMessagePtr &message)
+{
+    const int row = rowOf(message);
+    if (row < 0)
+        return false;
+    const QModelIndex changed = index(row);
+    Q_EMIT dataChanged(changed, changed, {RoleRole});
+    return true;
+}
+
 MessageContent *ChatMessageListModel::contentObject(int row) const
 {
     if (row < 0 || row >= m_messages.size())

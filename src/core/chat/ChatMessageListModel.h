@@ -49,6 +49,8 @@ public:
     bool contentChanged(const ChatMessagePtr &message);
     /** @brief Announces that text was appended to the record's content; false when it is not shown. */
     bool contentAppended(const ChatMessagePtr &message);
+    /** @brief Announces that the record's role changed (a reply replaced by an error); false when it is not shown. */
+    bool roleChanged(const ChatMessagePtr &message);
     /** @brief The view-side object of a row, made when first asked for (nullptr for a bad row). */
     MessageContent *contentObject(int row) const;
 

@@ -118,7 +118,8 @@ bool ChatScreenState::_sendMessage(QString text)
     return sendText(text, nullptr);
 }
 
-bool ChatScreenState::sendText(QString text, const ChatMessagePtr &shownUserMessage)
+bool ChatScreenState::sendText(QString text, const ChatMessagePtr &shownUserMessage,
+                               const ChatMessagePtr &replacedRecord)
 {
     // By value: the text may be the input field's own, which this clears.
     if (isSending())
@@ -145,7 +146,7 @@ bool ChatScreenState::sendText(QString text, const ChatMessagePtr &shownUserMess
     setInputText(QString());
     // A second clearing catches the line break that the field may insert for the Enter that sent.
     QTimer::singleShot(SecondClearingDelayMs, this, [this] { setInputText(QString()); });
-    m_replies.send(text, stream, shownUserMessage);
+    m_replies.send(text, stream, shownUserMessage, replacedRecord);
     return true;
 }
 
@@ -352,6 +353,19 @@ bool ChatScreenState::deleteMessage(int row)
     delete_(message);
     m_notices.showToast(AppLocalizations::current().message_deleted());
     return true;
+}
+
+bool ChatScreenState::canRetryMessage(int row) const
+{
+    return m_actions.questionOfError(row) != nullptr;
+}
+
+bool ChatScreenState::retryMessage(int row)
+{
+    const ChatMessagePtr question = m_actions.questionOfError(row);
+    if (!question)
+        return false;
+    return sendText(question->content, question, m_messages->at(row));
 }
 
 // ---------------------------------------------------------------------------------------------

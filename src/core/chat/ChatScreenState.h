@@ -135,6 +135,13 @@ public:
     Q_INVOKABLE bool translateMessage(int row);
     Q_INVOKABLE bool rephraseMessage(int row);
     Q_INVOKABLE bool deleteMessage(int row);
+    /** @brief An error shown in place of a reply: Retry is offered for it. */
+    Q_INVOKABLE bool canRetryMessage(int row) const;
+    /**
+     * @brief Retry of an error row: its user message is sent again (not shown twice) and the error
+     *        leaves the list; false when refused (not an error row, a reply pending, no key).
+     */
+    Q_INVOKABLE bool retryMessage(int row);
     /** @brief Sends @p filledTemplate with "CONTENT" replaced by @p text; false when refused. */
     bool translate(QString text, QString filledTemplate);
 
@@ -218,7 +225,7 @@ private:
     void setTitle(const QString &title);
 
     /** @brief _sendMessage; @p shownUserMessage (a retry) is sent again if it is still the last message shown. */
-    bool sendText(QString text, const ChatMessagePtr &shownUserMessage);
+    bool sendText(QString text, const ChatMessagePtr &shownUserMessage, const ChatMessagePtr &replacedRecord = {});
 
     Settings m_settings;
     ChatHistory m_chatHistory;

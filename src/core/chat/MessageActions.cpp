@@ -63,6 +63,15 @@ bool MessageActions::translateMessage(int row)
     return m_replies.translate(message->content, filled);
 }
 
+ChatMessagePtr MessageActions::questionOfError(int row) const
+{
+    const ChatMessagePtr error = m_messages->at(row);
+    if (!error || !error->isError())
+        return nullptr;
+    const ChatMessagePtr question = m_messages->at(row - 1);
+    return question && question->isUser() ? question : nullptr;
+}
+
 bool MessageActions::rephraseMessage(int row)
 {
     const ChatMessagePtr message = m_messages->at(row);

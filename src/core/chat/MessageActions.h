@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/ChatMessage.h"
+
 #include <QObject>
 
 #include <functional>
@@ -33,6 +35,11 @@ public:
     bool shareMessage(int row);
     bool translateMessage(int row);
     bool rephraseMessage(int row);
+    /**
+     * @brief For an error shown in place of a reply: the user's message it answers (the row right
+     *        above it), which Retry sends again; nullptr for any other row.
+     */
+    ChatMessagePtr questionOfError(int row) const;
 
 private:
     const ChatMessageListModel *m_messages;

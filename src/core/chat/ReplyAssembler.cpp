@@ -24,6 +24,11 @@ QString assistantRole()
 {
     return QStringLiteral("assistant");
 }
+
+QString errorRole()
+{
+    return QStringLiteral("error");
+}
 } // namespace
 
 ReplyAssembler::ReplyAssembler(ChatMessageListModel *messages, ChatHistory &history, const Settings &settings,
@@ -58,8 +63,11 @@ bool ReplyAssembler::isShown(const Exchange &exchange) const
 // ---------------------------------------------------------------------------------------------
 // Requests
 
-void ReplyAssembler::send(const QString &text, bool streaming, const ChatMessagePtr &shownUserMessage)
+void ReplyAssembler::send(const QString &text, bool streaming, const ChatMessagePtr &shownUserMessage,
+                          const ChatMessagePtr &replacedRecord)
 {
+    if (replacedRecord)
+        m_messages->remove(replacedRecord);
     Exchange exchange;
     exchange.kind = Exchange::Kind::Send;
     exchange.serial = ++m_exchangeSerial;
@@ -296,10 +304,12 @@ void ReplyAssembler::processChunk(const ReplyChunk &chunk)
         m_notices.showToast(AppLocalizations::current().reply_cut_at_limit());
         return;
     case ReplyChunk::Kind::Error:
-        // Shown in place of the reply; an error ends the reply and nothing of it is stored.
+        // Shown in place of the reply, drawn as an error; it ends the reply and nothing of it is stored.
+        target->role = errorRole();
         target->content = chunk.text;
         exchange.placeholderPending = false;
         m_messages->contentChanged(target);
+        m_messages->roleChanged(target);
         endReply();
         return;
     }

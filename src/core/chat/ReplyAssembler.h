@@ -51,9 +51,11 @@ public:
     /**
      * @brief Sends @p text in the shown channel (the caller has checked that it may be sent).
      *        @p shownUserMessage (a retry) is sent again if it is still the last message shown,
-     *        instead of showing a second copy.
+     *        instead of showing a second copy. @p replacedRecord (an error shown in place of the
+     *        reply being retried) leaves the list first.
      */
-    void send(const QString &text, bool streaming, const ChatMessagePtr &shownUserMessage = {});
+    void send(const QString &text, bool streaming, const ChatMessagePtr &shownUserMessage = {},
+              const ChatMessagePtr &replacedRecord = {});
     /** @brief Sends @p filledTemplate with "CONTENT" replaced by @p text; false when refused. */
     bool translate(const QString &text, const QString &filledTemplate);
     /** @brief Ends the pending exchange at once keeping what arrived; false when nothing is pending. */

@@ -8,7 +8,10 @@ Item {
     id: root
     objectName: "chatMessageWidgetMarkdown"
 
-    /** @brief "user" draws the person icon and the light fill; any other role the cloud and lilac grey. */
+    /**
+     * @brief "user" draws the person icon and the light fill; "error" (an error in place of a reply)
+     *        the warning icon and the error tint; any other role the cloud and lilac grey.
+     */
     property string role
     /** @brief The message as the chat list gives it (MessageContent); may grow while a reply streams in. */
     property QtObject message: null
@@ -20,7 +23,11 @@ Item {
     signal noticeRequested(string text)
 
     readonly property bool isUser: role === "user"
+    readonly property bool isError: role === "error"
     readonly property color accent: "#8B5FBF"
+    /** @brief Fill of an error's bubble, and the colour its icon (role-error.svg) is drawn in; the app's theme sets them. */
+    property color errorFill: "#FBE7E6"
+    property color errorAccent: "#B3261E"
     readonly property alias blocks: blockModel
 
     width: parent ? parent.width : 400
@@ -55,7 +62,8 @@ Item {
         width: 24
         height: 24
         person: root.isUser
-        color: root.accent
+        warning: root.isError
+        color: root.isError ? root.errorAccent : root.accent
     }
 
     // Shadow: grey at 30 %, spread 1, blur 3, 3 pixels down, drawn as two plain rounded rectangles
@@ -85,7 +93,7 @@ Item {
         width: root.width - 12 - icon.width - 8 - 12
         height: (root.longText ? longColumn.height : column.height) + 2 * 8
         radius: 4
-        color: root.isUser ? "#F5F3F7" : "#E9E4ED"
+        color: root.isError ? root.errorFill : root.isUser ? "#F5F3F7" : "#E9E4ED"
 
         TapHandler {
             onTapped: root.tapped()

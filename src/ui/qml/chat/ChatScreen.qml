@@ -190,6 +190,8 @@ Page {
                     }
                 }
                 role: model.role
+                errorFill: Theme.errorBubble
+                errorAccent: Theme.errorAccent
                 message: model.message // an object: the text itself never crosses into QML
                 onTapped: screen.controller.showMessageActions(index)
                 onNoticeRequested: screen.appWindow().showToast(text)
@@ -470,6 +472,7 @@ Page {
         }
         function onMessageActionsRequested(row) {
             actionSheet.row = row
+            actionSheet.retryable = screen.controller.canRetryMessage(row)
             actionSheet.open()
         }
         function onSettingsScreenRequested() {

@@ -3,8 +3,8 @@ import QtQuick.Controls 2.15
 import Zelvo.Ui 1.0
 import "../common"
 
-// The five actions offered for every message. Each closes the sheet and starts its action; a tap
-// outside closes the sheet without doing anything.
+// The five actions offered for every message, and Retry first for an error shown in place of a
+// reply. Each closes the sheet and starts its action; a tap outside closes it without doing anything.
 BottomSheet {
     id: sheet
     objectName: "messageActionSheet"
@@ -13,12 +13,22 @@ BottomSheet {
     property ChatScreenState controller: null
     /** @brief Row of the message in the list. */
     property int row: -1
+    /** @brief The row is an error in place of a reply: Retry sends its message again. */
+    property bool retryable: false
 
     function run(action) {
         const target = row
         choose(function() { action(target) })
     }
 
+    SheetEntry {
+        objectName: "actionRetry"
+        visible: sheet.retryable
+        enabled: sheet.controller && !sheet.controller.sending
+        icon.source: Theme.icon("retry")
+        text: Localization.text("retry")
+        onClicked: sheet.run(function(r) { sheet.controller.retryMessage(r) })
+    }
     SheetEntry {
         objectName: "actionCopy"
         icon.source: Theme.icon("copy")

@@ -14,6 +14,9 @@ QtObject {
     readonly property color secondaryText: "#5F5B66"
     // The accent as a text colour: dark enough to read on white and on the page backgrounds.
     readonly property color accentText: "#7A4DAE"
+    // An error shown in place of a reply: a red tint behind the text, and its warning icon.
+    readonly property color errorBubble: "#FBE7E6"
+    readonly property color errorAccent: "#B3261E"
     readonly property int promptPanelWidth: 270
     readonly property int toastDuration: 1000
     readonly property int actionNoticeDuration: 4000
