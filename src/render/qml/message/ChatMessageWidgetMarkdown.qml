@@ -119,6 +119,7 @@ Item {
             active: root.longText
             sourceComponent: LongMessagePieces {
                 width: longColumn.width
+                hardBreaks: root.isUser
                 message: root.message
                 content: root.message ? "" : root.content
                 view: root.ListView.view

@@ -11,6 +11,8 @@ Column {
 
     property QtObject message: null
     property string content
+    /** @brief Line breaks inside paragraphs are kept (a user's typed text). */
+    property bool hardBreaks: false
     /** @brief The list the message scrolls in; without one every piece is rendered. */
     property Item view: null
     signal tapped()
@@ -79,6 +81,7 @@ Column {
                 sourceComponent: MessageBlocks {
                     width: piece.width
                     blocks: MessageRenderModel {
+                        hardBreaks: pieces.hardBreaks
                         content: piece.markdown
                         darkTheme: Appearance.dark
                     }
