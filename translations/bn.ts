@@ -623,5 +623,55 @@
         <comment>jump_to_latest</comment>
         <translation>সর্বশেষ বার্তায় যান</translation>
     </message>
+    <message>
+        <source>Thinking</source>
+        <comment>thinking</comment>
+        <translation>চিন্তা</translation>
+    </message>
+    <message>
+        <source>Thinking… %1 s</source>
+        <comment>thinking_for_seconds</comment>
+        <translation>চিন্তা করছে… %1 সে</translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <comment>regenerate</comment>
+        <translation>আবার তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Regenerate the last reply</source>
+        <comment>shortcut_regenerate</comment>
+        <translation>শেষ উত্তরটি আবার তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Edit and resend</source>
+        <comment>edit_and_resend</comment>
+        <translation>সম্পাদনা করে আবার পাঠান</translation>
+    </message>
+    <message>
+        <source>Editing a sent message</source>
+        <comment>editing_message</comment>
+        <translation>পাঠানো বার্তা সম্পাদনা হচ্ছে</translation>
+    </message>
+    <message>
+        <source>Cancel editing</source>
+        <comment>cancel_editing</comment>
+        <translation>সম্পাদনা বাতিল করুন</translation>
+    </message>
+    <message>
+        <source>Replace this message?</source>
+        <comment>replace_message_title</comment>
+        <translation>এই বার্তাটি প্রতিস্থাপন করবেন?</translation>
+    </message>
+    <message>
+        <source>Sending replaces this message and removes the later messages of the conversation. Messages removed: %1</source>
+        <comment>replace_message_confirmation</comment>
+        <translation>পাঠালে এই বার্তাটি প্রতিস্থাপিত হবে এবং কথোপকথনের পরের বার্তাগুলি মুছে যাবে। মুছে যাওয়া বার্তা: %1</translation>
+    </message>
+    <message>
+        <source>Replace and send</source>
+        <comment>replace_and_send</comment>
+        <translation>প্রতিস্থাপন করে পাঠান</translation>
+    </message>
 </context>
 </TS>

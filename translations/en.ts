@@ -623,5 +623,55 @@
         <comment>jump_to_latest</comment>
         <translation>Jump to the latest message</translation>
     </message>
+    <message>
+        <source>Thinking</source>
+        <comment>thinking</comment>
+        <translation>Thinking</translation>
+    </message>
+    <message>
+        <source>Thinking… %1 s</source>
+        <comment>thinking_for_seconds</comment>
+        <translation>Thinking… %1 s</translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <comment>regenerate</comment>
+        <translation>Regenerate</translation>
+    </message>
+    <message>
+        <source>Regenerate the last reply</source>
+        <comment>shortcut_regenerate</comment>
+        <translation>Regenerate the last reply</translation>
+    </message>
+    <message>
+        <source>Edit and resend</source>
+        <comment>edit_and_resend</comment>
+        <translation>Edit and resend</translation>
+    </message>
+    <message>
+        <source>Editing a sent message</source>
+        <comment>editing_message</comment>
+        <translation>Editing a sent message</translation>
+    </message>
+    <message>
+        <source>Cancel editing</source>
+        <comment>cancel_editing</comment>
+        <translation>Cancel editing</translation>
+    </message>
+    <message>
+        <source>Replace this message?</source>
+        <comment>replace_message_title</comment>
+        <translation>Replace this message?</translation>
+    </message>
+    <message>
+        <source>Sending replaces this message and removes the later messages of the conversation. Messages removed: %1</source>
+        <comment>replace_message_confirmation</comment>
+        <translation>Sending replaces this message and removes the later messages of the conversation. Messages removed: %1</translation>
+    </message>
+    <message>
+        <source>Replace and send</source>
+        <comment>replace_and_send</comment>
+        <translation>Replace and send</translation>
+    </message>
 </context>
 </TS>

@@ -623,5 +623,55 @@
         <comment>jump_to_latest</comment>
         <translation>नवीनतम संदेश पर जाएँ</translation>
     </message>
+    <message>
+        <source>Thinking</source>
+        <comment>thinking</comment>
+        <translation>सोच</translation>
+    </message>
+    <message>
+        <source>Thinking… %1 s</source>
+        <comment>thinking_for_seconds</comment>
+        <translation>सोच रहा है… %1 से</translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <comment>regenerate</comment>
+        <translation>फिर से बनाएँ</translation>
+    </message>
+    <message>
+        <source>Regenerate the last reply</source>
+        <comment>shortcut_regenerate</comment>
+        <translation>अंतिम उत्तर फिर से बनाएँ</translation>
+    </message>
+    <message>
+        <source>Edit and resend</source>
+        <comment>edit_and_resend</comment>
+        <translation>संपादित करके फिर भेजें</translation>
+    </message>
+    <message>
+        <source>Editing a sent message</source>
+        <comment>editing_message</comment>
+        <translation>भेजा गया संदेश संपादित हो रहा है</translation>
+    </message>
+    <message>
+        <source>Cancel editing</source>
+        <comment>cancel_editing</comment>
+        <translation>संपादन रद्द करें</translation>
+    </message>
+    <message>
+        <source>Replace this message?</source>
+        <comment>replace_message_title</comment>
+        <translation>यह संदेश बदलें?</translation>
+    </message>
+    <message>
+        <source>Sending replaces this message and removes the later messages of the conversation. Messages removed: %1</source>
+        <comment>replace_message_confirmation</comment>
+        <translation>भेजने पर यह संदेश बदल जाएगा और बातचीत के बाद वाले संदेश हट जाएँगे। हटाए गए संदेश: %1</translation>
+    </message>
+    <message>
+        <source>Replace and send</source>
+        <comment>replace_and_send</comment>
+        <translation>बदलें और भेजें</translation>
+    </message>
 </context>
 </TS>

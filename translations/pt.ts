@@ -623,5 +623,55 @@
         <comment>jump_to_latest</comment>
         <translation>Ir para a mensagem mais recente</translation>
     </message>
+    <message>
+        <source>Thinking</source>
+        <comment>thinking</comment>
+        <translation>Raciocínio</translation>
+    </message>
+    <message>
+        <source>Thinking… %1 s</source>
+        <comment>thinking_for_seconds</comment>
+        <translation>Pensando… %1 s</translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <comment>regenerate</comment>
+        <translation>Gerar novamente</translation>
+    </message>
+    <message>
+        <source>Regenerate the last reply</source>
+        <comment>shortcut_regenerate</comment>
+        <translation>Gerar novamente a última resposta</translation>
+    </message>
+    <message>
+        <source>Edit and resend</source>
+        <comment>edit_and_resend</comment>
+        <translation>Editar e reenviar</translation>
+    </message>
+    <message>
+        <source>Editing a sent message</source>
+        <comment>editing_message</comment>
+        <translation>Editando uma mensagem enviada</translation>
+    </message>
+    <message>
+        <source>Cancel editing</source>
+        <comment>cancel_editing</comment>
+        <translation>Cancelar edição</translation>
+    </message>
+    <message>
+        <source>Replace this message?</source>
+        <comment>replace_message_title</comment>
+        <translation>Substituir esta mensagem?</translation>
+    </message>
+    <message>
+        <source>Sending replaces this message and removes the later messages of the conversation. Messages removed: %1</source>
+        <comment>replace_message_confirmation</comment>
+        <translation>Ao enviar, esta mensagem é substituída e as mensagens posteriores da conversa são removidas. Mensagens removidas: %1</translation>
+    </message>
+    <message>
+        <source>Replace and send</source>
+        <comment>replace_and_send</comment>
+        <translation>Substituir e enviar</translation>
+    </message>
 </context>
 </TS>

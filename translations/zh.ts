@@ -623,5 +623,55 @@
         <comment>jump_to_latest</comment>
         <translation>跳到最新消息</translation>
     </message>
+    <message>
+        <source>Thinking</source>
+        <comment>thinking</comment>
+        <translation>思考</translation>
+    </message>
+    <message>
+        <source>Thinking… %1 s</source>
+        <comment>thinking_for_seconds</comment>
+        <translation>正在思考… %1 秒</translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <comment>regenerate</comment>
+        <translation>重新生成</translation>
+    </message>
+    <message>
+        <source>Regenerate the last reply</source>
+        <comment>shortcut_regenerate</comment>
+        <translation>重新生成最后一条回复</translation>
+    </message>
+    <message>
+        <source>Edit and resend</source>
+        <comment>edit_and_resend</comment>
+        <translation>编辑并重新发送</translation>
+    </message>
+    <message>
+        <source>Editing a sent message</source>
+        <comment>editing_message</comment>
+        <translation>正在编辑已发送的消息</translation>
+    </message>
+    <message>
+        <source>Cancel editing</source>
+        <comment>cancel_editing</comment>
+        <translation>取消编辑</translation>
+    </message>
+    <message>
+        <source>Replace this message?</source>
+        <comment>replace_message_title</comment>
+        <translation>替换这条消息？</translation>
+    </message>
+    <message>
+        <source>Sending replaces this message and removes the later messages of the conversation. Messages removed: %1</source>
+        <comment>replace_message_confirmation</comment>
+        <translation>发送后将替换这条消息，并删除对话中此后的消息。删除的消息数：%1</translation>
+    </message>
+    <message>
+        <source>Replace and send</source>
+        <comment>replace_and_send</comment>
+        <translation>替换并发送</translation>
+    </message>
 </context>
 </TS>

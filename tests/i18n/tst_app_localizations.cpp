@@ -158,6 +158,16 @@ const KeyAccessor kAccessors[] = {
     {"export_thinking", &AppLocalizations::export_thinking},
     {"chat_model", &AppLocalizations::chat_model},
     {"jump_to_latest", &AppLocalizations::jump_to_latest},
+    {"thinking", &AppLocalizations::thinking},
+    {"thinking_for_seconds", &AppLocalizations::thinking_for_seconds},
+    {"regenerate", &AppLocalizations::regenerate},
+    {"shortcut_regenerate", &AppLocalizations::shortcut_regenerate},
+    {"edit_and_resend", &AppLocalizations::edit_and_resend},
+    {"editing_message", &AppLocalizations::editing_message},
+    {"cancel_editing", &AppLocalizations::cancel_editing},
+    {"replace_message_title", &AppLocalizations::replace_message_title},
+    {"replace_message_confirmation", &AppLocalizations::replace_message_confirmation},
+    {"replace_and_send", &AppLocalizations::replace_and_send},
 };
 
 const char *const kPromptSource = "Prompt %1";

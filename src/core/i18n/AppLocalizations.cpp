@@ -138,6 +138,16 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("export_thinking"), QStringLiteral("Thinking")},
         {QStringLiteral("chat_model"), QStringLiteral("Model")},
         {QStringLiteral("jump_to_latest"), QStringLiteral("Jump to the latest message")},
+        {QStringLiteral("thinking"), QStringLiteral("Thinking")},
+        {QStringLiteral("thinking_for_seconds"), QStringLiteral("Thinking… %1 s")},
+        {QStringLiteral("regenerate"), QStringLiteral("Regenerate")},
+        {QStringLiteral("shortcut_regenerate"), QStringLiteral("Regenerate the last reply")},
+        {QStringLiteral("edit_and_resend"), QStringLiteral("Edit and resend")},
+        {QStringLiteral("editing_message"), QStringLiteral("Editing a sent message")},
+        {QStringLiteral("cancel_editing"), QStringLiteral("Cancel editing")},
+        {QStringLiteral("replace_message_title"), QStringLiteral("Replace this message?")},
+        {QStringLiteral("replace_message_confirmation"), QStringLiteral("Sending replaces this message and removes the later messages of the conversation. Messages removed: %1")},
+        {QStringLiteral("replace_and_send"), QStringLiteral("Replace and send")},
     };
     return texts;
 }

@@ -181,6 +181,16 @@ public:
     QString export_thinking() const { return text(QStringLiteral("export_thinking")); }
     QString chat_model() const { return text(QStringLiteral("chat_model")); }
     QString jump_to_latest() const { return text(QStringLiteral("jump_to_latest")); }
+    QString thinking() const { return text(QStringLiteral("thinking")); }
+    QString thinking_for_seconds() const { return text(QStringLiteral("thinking_for_seconds")); }
+    QString regenerate() const { return text(QStringLiteral("regenerate")); }
+    QString shortcut_regenerate() const { return text(QStringLiteral("shortcut_regenerate")); }
+    QString edit_and_resend() const { return text(QStringLiteral("edit_and_resend")); }
+    QString editing_message() const { return text(QStringLiteral("editing_message")); }
+    QString cancel_editing() const { return text(QStringLiteral("cancel_editing")); }
+    QString replace_message_title() const { return text(QStringLiteral("replace_message_title")); }
+    QString replace_message_confirmation() const { return text(QStringLiteral("replace_message_confirmation")); }
+    QString replace_and_send() const { return text(QStringLiteral("replace_and_send")); }
 
     /** @brief The English text of @p key (the source text of the translation files). */
     static QString englishText(const QString &key);
