@@ -127,13 +127,58 @@ bool ChatMessageListModel::roleChanged(const ChatMessagePtr &message)
     return true;
 }
 
+bool ChatMessageListModel::reasoningAppended(const ChatMessagePtr &message)
+{
+    return notifyReasoning(message, true);
+}
+
+bool ChatMessageListModel::reasoningReplaced(const ChatMessagePtr &message)
+{
+    return notifyReasoning(message, false);
+}
+
+bool ChatMessageListModel::notifyReasoning(const ChatMessagePtr &message, bool appended)
+{
+    const int row = rowOf(message);
+    if (row < 0)
+        return false;
+    // Only the row's view object carries the reasoning; a row not on screen reads it when shown.
+    if (MessageContent *content = m_contents.at(row)) {
+        if (appended)
+            content->markReasoningAppended();
+        else
+            content->markReasoningReplaced();
+    }
+    return true;
+}
+
+void ChatMessageListModel::setThinking(const ChatMessagePtr &message, qint64 sinceMs)
+{
+    const ChatMessagePtr before = m_thinking;
+    m_thinking = sinceMs != 0 ? message : nullptr;
+    m_thinkingSince = m_thinking ? sinceMs : 0;
+    if (before && before != m_thinking) {
+        const int row = rowOf(before);
+        if (row >= 0 && m_contents.at(row))
+            m_contents.at(row)->setThinkingSince(0);
+    }
+    if (m_thinking) {
+        const int row = rowOf(m_thinking);
+        if (row >= 0 && m_contents.at(row))
+            m_contents.at(row)->setThinkingSince(m_thinkingSince);
+    }
+}
+
 MessageContent *ChatMessageListModel::contentObject(int row) const
 {
     if (row < 0 || row >= m_messages.size())
         return nullptr;
-    if (!m_contents.at(row))
+    if (!m_contents.at(row)) {
         // Parented to the model: QML never takes ownership of it.
         m_contents[row] = new MessageContent(m_messages.at(row), const_cast<ChatMessageListModel *>(this));
+        if (m_thinking && m_messages.at(row) == m_thinking)
+            m_contents[row]->setThinkingSince(m_thinkingSince);
+    }
     return m_contents.at(row);
 }
 

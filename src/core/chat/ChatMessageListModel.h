@@ -51,6 +51,15 @@ public:
     bool contentAppended(const ChatMessagePtr &message);
     /** @brief Announces that the record's role changed (a reply replaced by an error); false when it is not shown. */
     bool roleChanged(const ChatMessagePtr &message);
+    /** @brief Announces that reasoning was appended to the record; false when it is not shown. */
+    bool reasoningAppended(const ChatMessagePtr &message);
+    /** @brief Announces that the record's reasoning changed other than at its end; false when not shown. */
+    bool reasoningReplaced(const ChatMessagePtr &message);
+    /**
+     * @brief The record is thinking since @p sinceMs (only reasoning has arrived), or no record is
+     *        (nullptr). One record at a time: the reply being received.
+     */
+    void setThinking(const ChatMessagePtr &message, qint64 sinceMs);
     /** @brief The view-side object of a row, made when first asked for (nullptr for a bad row). */
     MessageContent *contentObject(int row) const;
 
@@ -59,9 +68,12 @@ Q_SIGNALS:
 
 private:
     bool notifyContent(const ChatMessagePtr &message, bool appended);
+    bool notifyReasoning(const ChatMessagePtr &message, bool appended);
     void dropContents(int first, int last);
 
     ChatMessageList m_messages;
     mutable QVector<MessageContent *> m_contents; // parallel to m_messages; null until a view asks
+    ChatMessagePtr m_thinking;                    // the record that is thinking, if any
+    qint64 m_thinkingSince = 0;
 
 };

@@ -1,14 +1,17 @@
 #include "chat/MessageContent.h"
 
-MessageContent::MessageContent(ChatMessagePtr message, QObject *parent)
-    : QObject(parent), m_message(std::move(message))
+MessageContent::MessageContent(ChatMessagePtr message, QObject *parent, Field field)
+    : QObject(parent), m_message(std::move(message)), m_field(field)
 {
+    m_hadReasoning = hasReasoning();
 }
 
 const QString &MessageContent::text() const
 {
     static const QString empty;
-    return m_message ? m_message->content : empty;
+    if (!m_message)
+        return empty;
+    return m_field == Field::Reasoning ? m_message->reasoning : m_message->content;
 }
 
 void MessageContent::markAppended()
@@ -22,4 +25,48 @@ void MessageContent::markReplaced()
     ++m_revision;
     ++m_replaceRevision;
     Q_EMIT changed();
+}
+
+MessageContent *MessageContent::reasoningContent()
+{
+    if (m_field == Field::Reasoning)
+        return nullptr;
+    if (!m_reasoning)
+        m_reasoning = new MessageContent(m_message, this, Field::Reasoning);
+    return m_reasoning;
+}
+
+void MessageContent::setReasoningOpen(bool open)
+{
+    if (m_reasoningOpen == open)
+        return;
+    m_reasoningOpen = open;
+    Q_EMIT reasoningStateChanged();
+}
+
+void MessageContent::markReasoningAppended()
+{
+    if (m_reasoning)
+        m_reasoning->markAppended();
+    if (m_hadReasoning != hasReasoning()) {
+        m_hadReasoning = hasReasoning();
+        Q_EMIT reasoningStateChanged();
+    }
+}
+
+void MessageContent::markReasoningReplaced()
+{
+    if (m_reasoning)
+        m_reasoning->markReplaced();
+    m_hadReasoning = hasReasoning();
+    Q_EMIT reasoningStateChanged();
+}
+
+void MessageContent::setThinkingSince(qint64 sinceMs)
+{
+    if (m_thinkingSince == sinceMs)
+        return;
+    m_thinkingSince = sinceMs;
+    m_reasoningOpen = sinceMs != 0;
+    Q_EMIT reasoningStateChanged();
 }

@@ -17,6 +17,10 @@ Item {
     property QtObject message: null
     /** @brief A fixed message text (Markdown), shown when no message object is given. */
     property string content
+    /** @brief Shown inside the bubble above the text (a reply's reasoning, say); null: nothing. */
+    property Component header: null
+    /** @brief The text is not shown (while only the header has something to say). */
+    property bool textHidden: false
     /** @brief A tap on the text or the bubble (not a drag that selects text): open the message actions. */
     signal tapped()
     /** @brief A short notice to show for 1 second (after a code copy). */
@@ -91,7 +95,9 @@ Item {
         x: root.mirrored ? 12 : icon.x + icon.width + 8
         y: 6
         width: root.width - 12 - icon.width - 8 - 12
-        height: (root.longText ? longColumn.height : column.height) + 2 * 8
+        height: textTop + (root.textHidden ? 0 : root.longText ? longColumn.height : column.height) + 8
+        // Where the text begins: below the header when there is one.
+        readonly property real textTop: 8 + (headerLoader.active ? headerLoader.height + 8 : 0)
         radius: 4
         color: root.isError ? root.errorFill : root.isUser ? "#F5F3F7" : "#E9E4ED"
 
@@ -99,13 +105,24 @@ Item {
             onTapped: root.tapped()
         }
 
+        Loader {
+            id: headerLoader
+            objectName: "bubbleHeader"
+            x: column.x
+            y: 8
+            width: column.width
+            active: root.header !== null
+            visible: active
+            sourceComponent: root.header
+        }
+
         MessageBlocks {
             id: column
             x: 8 + 16 // bubble padding 8, plus the list row's own insets of 16 left and right
-            y: 8
+            y: bubble.textTop
             width: bubble.width - 2 * x
-            visible: !root.longText
-            blocks: root.longText ? null : blockModel
+            visible: !root.longText && !root.textHidden
+            blocks: root.longText || root.textHidden ? null : blockModel
             onTapped: root.tapped()
             onNoticeRequested: root.noticeRequested(text)
         }
@@ -114,9 +131,9 @@ Item {
         Loader {
             id: longColumn
             x: column.x
-            y: 8
+            y: bubble.textTop
             width: column.width
-            active: root.longText
+            active: root.longText && !root.textHidden
             sourceComponent: LongMessagePieces {
                 width: longColumn.width
                 hardBreaks: root.isUser

@@ -162,6 +162,7 @@ Page {
             }
 
             delegate: ChatMessageWidgetMarkdown {
+                id: entry
                 objectName: "message" + index
                 width: ListView.view.width
                 // A message opened from the search: a tint over it that fades out.
@@ -193,6 +194,16 @@ Page {
                 errorFill: Theme.errorBubble
                 errorAccent: Theme.errorAccent
                 message: model.message // an object: the text itself never crosses into QML
+                // A reply's reasoning above its text; while only reasoning has come, in place of it.
+                readonly property bool reasons: message !== null && (message.hasReasoning || message.thinking)
+                header: reasons ? thinkingHeader : null
+                textHidden: message !== null && message.thinking
+                Component {
+                    id: thinkingHeader
+                    ThinkingSection {
+                        message: entry.message
+                    }
+                }
                 onTapped: screen.controller.showMessageActions(index)
                 onNoticeRequested: screen.appWindow().showToast(text)
             }
