@@ -249,6 +249,56 @@ private Q_SLOTS:
         QVERIFY(!history.holdsMessage(reply, other));
     }
 
+    // Replacing a reply and cutting a conversation at a message act on that very record (equal
+    // texts elsewhere do not count), save the channel once and leave other channels alone.
+    void replaceAndCutActOnTheRecord_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("index");            // which read record; -1: one never stored
+        QTest::addColumn<QStringList>("expected");  // stored entries afterwards
+        QTest::addColumn<int>("removed");
+        QTest::newRow("replace the second of two equal replies")
+            << "replace" << 3 << QStringList{"user:same", "assistant:r", "user:same", "assistant:new"} << 0;
+        QTest::newRow("replace the first of two equal replies")
+            << "replace" << 1 << QStringList{"user:same", "assistant:new", "user:same", "assistant:r"} << 0;
+        QTest::newRow("replace a record not stored: appended")
+            << "replace" << -1 << QStringList{"user:same", "assistant:r", "user:same", "assistant:r", "assistant:new"} << 0;
+        QTest::newRow("cut at the second of two equal questions")
+            << "cut" << 2 << QStringList{"user:same", "assistant:r"} << 2;
+        QTest::newRow("cut at the first message") << "cut" << 0 << QStringList() << 4;
+        QTest::newRow("cut at the last message")
+            << "cut" << 3 << QStringList{"user:same", "assistant:r", "user:same"} << 1;
+        QTest::newRow("cut at a record not stored: nothing")
+            << "cut" << -1 << QStringList{"user:same", "assistant:r", "user:same", "assistant:r"} << 0;
+    }
+    void replaceAndCutActOnTheRecord()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, index);
+        QFETCH(QStringList, expected);
+        QFETCH(int, removed);
+        const QStringList start{"user:same", "assistant:r", "user:same", "assistant:r"};
+        m_store->setString(A, stored(start));
+        m_store->setString(B, stored({QStringLiteral("user:same")}));
+        ChatHistory history(*m_store);
+        history.getLatestMessages(B); // the working list holds another channel
+        const ChatMessageList shown = history.getMessagesForPromptChannel(A);
+        const ChatMessagePtr record = index >= 0 ? shown.at(index) : msg(QStringLiteral("user"), QStringLiteral("same"));
+        if (operation == QLatin1String("replace")) {
+            const ChatMessagePtr replacement = msg(QStringLiteral("assistant"), QStringLiteral("new"));
+            history.replaceMessageWithPromptChannel(record, replacement, A);
+            QVERIFY(history.holdsMessage(replacement, A));
+            QVERIFY(index < 0 || !history.holdsMessage(record, A));
+        } else {
+            QCOMPARE(history.deleteMessagesFromPromptChannel(record, A), removed);
+        }
+        QCOMPARE(text(A), expected.isEmpty() ? QStringLiteral("[]") : stored(expected));
+        QCOMPARE(text(B), stored({QStringLiteral("user:same")}));
+        // Records before the change are still the shown ones.
+        if (index > 0)
+            QVERIFY(history.holdsMessage(shown.first(), A));
+    }
+
     // A single delete removes exactly the shown record, wherever it came from.
     void deleteRemovesExactlyTheShownRecord_data()
     {

@@ -201,6 +201,9 @@ private Q_SLOTS:
             << bodyOf({deltaWith("\"role\":\"assistant\",\"content\":\"\",\"reasoning_content\":\"r\""),
                        content("\"x\"")})
             << "R:r|P:x|S";
+        QTest::newRow("an empty content beside reasoning publishes no piece")
+            << bodyOf({deltaWith("\"content\":\"\",\"reasoning_content\":\"r\""), content("\"\""), content("\"x\"")})
+            << "R:r|P:x|S";
         QTest::newRow("reasoning that is no text is ignored")
             << bodyOf({deltaWith("\"reasoning\":{\"effort\":\"low\"}"), content("\"x\"")}) << "P:x|S";
         QTest::newRow("think section in one piece")

@@ -123,6 +123,33 @@ void ChatHistory::deleteMessageWithPromptChannel(const ChatMessagePtr &message, 
     _saveHistoryWithPromptChannel(promptId, target);
 }
 
+void ChatHistory::replaceMessageWithPromptChannel(const ChatMessagePtr &old, const ChatMessagePtr &replacement,
+                                                  const QString &promptId)
+{
+    Channel &target = channel(promptId);
+    const int index = target.records.indexOf(old);
+    if (index < 0) {
+        addMessageWithPromptChannel(replacement, promptId);
+        return;
+    }
+    LogUtils::info(QStringLiteral("ChatHistory"),
+                   QStringLiteral("replaceMessageWithPromptChannel:") + replacement->describe());
+    target.records[index] = replacement;
+    _saveHistoryWithPromptChannel(promptId, target);
+}
+
+int ChatHistory::deleteMessagesFromPromptChannel(const ChatMessagePtr &first, const QString &promptId)
+{
+    Channel &target = channel(promptId);
+    const int index = target.records.indexOf(first);
+    if (index < 0)
+        return 0;
+    const int removed = target.records.size() - index;
+    target.records.erase(target.records.begin() + index, target.records.end());
+    _saveHistoryWithPromptChannel(promptId, target);
+    return removed;
+}
+
 void ChatHistory::deleteMessageForPromptChannel(const QString &promptId)
 {
     Channel emptied;

@@ -36,6 +36,17 @@ public:
     void addMessageWithPromptChannel(const ChatMessagePtr &message, const QString &promptId);
     /** @brief Removes exactly that record from the channel's stored conversation and saves. */
     void deleteMessageWithPromptChannel(const ChatMessagePtr &message, const QString &promptId);
+    /**
+     * @brief Puts @p replacement where that very record @p old is in the channel's stored
+     *        conversation, or appends it when @p old is not stored there; saves.
+     */
+    void replaceMessageWithPromptChannel(const ChatMessagePtr &old, const ChatMessagePtr &replacement,
+                                         const QString &promptId);
+    /**
+     * @brief Removes that very record and every message after it from the channel's stored
+     *        conversation and saves once. Returns how many went (0 when the record is not stored there).
+     */
+    int deleteMessagesFromPromptChannel(const ChatMessagePtr &first, const QString &promptId);
     /** @brief Erases the channel: its stored conversation becomes "[]". */
     void deleteMessageForPromptChannel(const QString &promptId);
     /** @brief Whether the channel's stored conversation holds that very record. */

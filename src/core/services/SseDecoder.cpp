@@ -203,7 +203,9 @@ void SseDecoder::dispatchEvent(QVector<ReplyChunk> &out)
         } else {
             if (!event.reasoning.isEmpty())
                 publishText(ReplyChunk::Kind::Reasoning, event.reasoning, out);
-            if (event.hasText && !m_closed)
+            // An empty content beside reasoning is no start of the answer: the model still thinks.
+            const bool emptyBesideReasoning = event.text.isEmpty() && !event.reasoning.isEmpty();
+            if (event.hasText && !m_closed && !emptyBesideReasoning)
                 publishContent(event.text, out);
             if (event.finished)
                 m_complete = true;
