@@ -136,8 +136,10 @@ class UiTestApp
 public:
     enum class Service { Scripted, Real };
 
+    /** @param existingStore the store to open (a restart opens the one an earlier app left); empty: a fresh one */
     explicit UiTestApp(Service service = Service::Scripted, SpeechRecognizer *speech = nullptr,
-                       const std::function<void(PreferencesStore &)> &prepare = {})
+                       const std::function<void(PreferencesStore &)> &prepare = {}, const QString &existingStore = {})
+        : m_storeFile(existingStore)
     {
         QVERIFY(m_dir.isValid());
         m_store = std::make_unique<PreferencesStore>(storeFile());
@@ -181,7 +183,7 @@ public:
 
     PreferencesStore &store() { return *m_store; }
     /** @brief The store's file (in the test's temporary directory). */
-    QString storeFile() const { return m_dir.filePath(QStringLiteral("prefs.db")); }
+    QString storeFile() const { return m_storeFile.isEmpty() ? m_dir.filePath(QStringLiteral("prefs.db")) : m_storeFile; }
     ScriptedChatService *service() const { return m_service; }
     QQuickItem *item(const QString &name) const { return findItem(window->contentItem(), name); }
     QObject *home() const { return item(QStringLiteral("home")); }
@@ -207,6 +209,7 @@ public:
     QQuickWindow *window = nullptr;
 
 private:
+    QString m_storeFile;
     QTemporaryDir m_dir;
     std::unique_ptr<PreferencesStore> m_store;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

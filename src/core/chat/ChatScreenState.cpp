@@ -118,13 +118,10 @@ bool ChatScreenState::_sendMessage(QString text)
     return sendText(text, nullptr);
 }
 
-bool ChatScreenState::sendText(QString text, const ChatMessagePtr &shownUserMessage,
-                               const ChatMessagePtr &replacedRecord)
+bool ChatScreenState::mayRequest()
 {
-    // By value: the text may be the input field's own, which this clears.
     if (isSending())
         return false;
-    bool stream = false;
     try {
         // A server on this machine needs no key; every other endpoint does.
         if (m_settings.openaiApiKey().isEmpty() && m_settings.tirmoKeyJson().isEmpty()
@@ -133,11 +130,35 @@ bool ChatScreenState::sendText(QString text, const ChatMessagePtr &shownUserMess
             Q_EMIT keyDialogRequested(loc.openai_api_key_not_set(), loc.kindly_configure_openai_api_key(), loc.ok());
             return false;
         }
+    } catch (const std::exception &error) {
+        m_notices.reportStoredDataError(error);
+        return false;
+    }
+    return true;
+}
+
+bool ChatScreenState::sendText(QString text, const ChatMessagePtr &shownUserMessage,
+                               const ChatMessagePtr &replacedRecord)
+{
+    // By value: the text may be the input field's own, which this clears.
+    if (!mayRequest())
+        return false;
+    bool stream = false;
+    try {
         if (text.isEmpty())
             return false;
         stream = m_settings.streamModeEnable();
     } catch (const std::exception &error) {
         m_notices.reportStoredDataError(error);
+        return false;
+    }
+    if (m_editTarget && !shownUserMessage) {
+        // Sending an edited message replaces it and drops what followed: asked first.
+        const int row = m_messages->rowOf(m_editTarget);
+        const AppLocalizations &loc = AppLocalizations::current();
+        Q_EMIT replaceConfirmationRequested(loc.replace_message_title(),
+                                            loc.replace_message_confirmation().arg(m_messages->count() - 1 - row),
+                                            loc.cancel(), loc.replace_and_send());
         return false;
     }
 
@@ -241,6 +262,10 @@ void ChatScreenState::switchToPromptChannel(const PromptPtr &prompt)
                 shown.append(record);
         }
     }
+    // A reply being regenerated is shown only once its new text is there.
+    if (const ChatMessagePtr replaced = m_replies.replacedRecordFor(prompt->id))
+        shown.removeOne(replaced);
+    setEditTarget(nullptr); // the edited message belongs to the channel left
     m_messages->setMessages(shown);
     Q_EMIT currentPromptChanged();
     // Another conversation opens at its end, whatever the list showed before.
@@ -275,6 +300,8 @@ void ChatScreenState::delete_(const ChatMessagePtr &message)
         return;
     m_messages->remove(message);
     m_replies.messageDeleted(message);
+    if (message == m_editTarget)
+        cancelEditing();
     if (!m_currentPrompt)
         return;
     try {
@@ -293,6 +320,8 @@ void ChatScreenState::deleteAllMessage()
 
 void ChatScreenState::confirmDeleteAllMessage()
 {
+    if (m_editTarget)
+        cancelEditing();
     m_messages->clear();
     if (m_currentPrompt) {
         m_chatHistory.deleteMessageForPromptChannel(m_currentPrompt->id);
@@ -366,6 +395,87 @@ bool ChatScreenState::retryMessage(int row)
     if (!question)
         return false;
     return sendText(question->content, question, m_messages->at(row));
+}
+
+bool ChatScreenState::canRegenerate(int row) const
+{
+    const ChatMessagePtr reply = m_messages->at(row);
+    const ChatMessagePtr question = m_messages->at(row - 1);
+    return !isSending() && reply && question && row == m_messages->count() - 1
+        && reply->role == QLatin1String("assistant") && question->isUser();
+}
+
+bool ChatScreenState::regenerateMessage(int row)
+{
+    if (!canRegenerate(row) || !mayRequest())
+        return false;
+    m_follower.follow();
+    return m_replies.regenerate(m_messages->at(row - 1), m_messages->at(row));
+}
+
+bool ChatScreenState::regenerateLastReply()
+{
+    return regenerateMessage(m_messages->count() - 1);
+}
+
+bool ChatScreenState::canEdit(int row) const
+{
+    const ChatMessagePtr message = m_messages->at(row);
+    return message && message->isUser();
+}
+
+bool ChatScreenState::editMessage(int row)
+{
+    if (!canEdit(row))
+        return false;
+    const ChatMessagePtr message = m_messages->at(row);
+    setInputText(message->content);
+    setEditTarget(message);
+    return true;
+}
+
+void ChatScreenState::cancelEditing()
+{
+    if (!m_editTarget)
+        return;
+    setEditTarget(nullptr);
+    setInputText(QString());
+}
+
+void ChatScreenState::setEditTarget(const ChatMessagePtr &message)
+{
+    if (m_editTarget == message)
+        return;
+    m_editTarget = message;
+    Q_EMIT editingChanged();
+}
+
+bool ChatScreenState::confirmReplace()
+{
+    const ChatMessagePtr target = m_editTarget;
+    const int row = m_messages->rowOf(target);
+    if (row < 0 || m_inputText.isEmpty() || !mayRequest())
+        return false;
+    // The edited message and every later one go, from the list and from the stored conversation;
+    // the new message then takes the edited one's place at the end.
+    ChatMessageList later;
+    for (int i = row; i < m_messages->count(); ++i)
+        later.append(m_messages->at(i));
+    for (const ChatMessagePtr &message : later)
+        m_messages->remove(message);
+    if (m_currentPrompt) {
+        try {
+            if (m_chatHistory.deleteMessagesFromPromptChannel(target, m_currentPrompt->id) == 0) {
+                // The edited message was never stored: drop whichever later ones were.
+                for (const ChatMessagePtr &message : later)
+                    m_chatHistory.deleteMessageWithPromptChannel(message, m_currentPrompt->id);
+            }
+        } catch (const std::exception &error) {
+            m_notices.reportStoredDataError(error);
+        }
+    }
+    setEditTarget(nullptr);
+    return sendText(m_inputText, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -56,6 +56,8 @@ class ChatScreenState : public QObject
     Q_PROPERTY(ChatMessageListModel *messages READ messages CONSTANT)
     /** @brief The id of the prompt whose channel is shown; empty before start(). */
     Q_PROPERTY(QString currentPromptId READ currentPromptId NOTIFY currentPromptChanged)
+    /** @brief A sent message is being edited in the input: the next send replaces it. */
+    Q_PROPERTY(bool editing READ isEditing NOTIFY editingChanged)
 
 public:
     enum class ReplyState {
@@ -142,6 +144,24 @@ public:
      *        leaves the list; false when refused (not an error row, a reply pending, no key).
      */
     Q_INVOKABLE bool retryMessage(int row);
+    /** @brief The row is the last reply, an answer to the user message above it, and nothing is pending. */
+    Q_INVOKABLE bool canRegenerate(int row) const;
+    /** @brief Asks again for the reply in @p row (canRegenerate); it is replaced, shown and stored, by the new one. */
+    Q_INVOKABLE bool regenerateMessage(int row);
+    /** @brief Regenerates the last reply (Ctrl+R); false when there is none to regenerate. */
+    Q_INVOKABLE bool regenerateLastReply();
+    /** @brief The row is a user message. */
+    Q_INVOKABLE bool canEdit(int row) const;
+    /**
+     * @brief Puts the user message of @p row into the input to be edited; the next send asks
+     *        (replaceConfirmationRequested) and then replaces it and removes the messages after it.
+     */
+    Q_INVOKABLE bool editMessage(int row);
+    /** @brief Leaves editing: the input is emptied and the next send is a new message again. */
+    Q_INVOKABLE void cancelEditing();
+    /** @brief The confirmation's button: removes the edited message and the later ones, then sends the input. */
+    Q_INVOKABLE bool confirmReplace();
+    bool isEditing() const { return m_editTarget != nullptr; }
     /** @brief Sends @p filledTemplate with "CONTENT" replaced by @p text; false when refused. */
     bool translate(QString text, QString filledTemplate);
 
@@ -200,6 +220,7 @@ Q_SIGNALS:
     void inputTextChanged();
     void autoScrollChanged();
     void currentPromptChanged();
+    void editingChanged();
 
     /** @brief Show a one-line notice for @p durationMs (1 s). */
     void toastRequested(const QString &text, int durationMs);
@@ -216,6 +237,9 @@ Q_SIGNALS:
     void followRequested();
     /** @brief Open the action sheet (copy, share, translation, rephrase, delete) for that row. */
     void messageActionsRequested(int row);
+    /** @brief Confirm replacing the edited message: Cancel closes, @p confirmText calls confirmReplace(). */
+    void replaceConfirmationRequested(const QString &title, const QString &text, const QString &cancelText,
+                                      const QString &confirmText);
     /** @brief Open the settings page over the chat screen. */
     void settingsScreenRequested();
     /** @brief A speech set-up run finished (start-up or after a settings change). */
@@ -226,6 +250,9 @@ private:
 
     /** @brief _sendMessage; @p shownUserMessage (a retry) is sent again if it is still the last message shown. */
     bool sendText(QString text, const ChatMessagePtr &shownUserMessage, const ChatMessagePtr &replacedRecord = {});
+    /** @brief Whether a request may go out now: nothing pending, a key where one is needed (else the key dialog). */
+    bool mayRequest();
+    void setEditTarget(const ChatMessagePtr &message);
 
     Settings m_settings;
     ChatHistory m_chatHistory;
@@ -247,5 +274,6 @@ private:
     QString m_title;
     QString m_inputText;
     PromptPtr m_currentPrompt;
+    ChatMessagePtr m_editTarget; ///< the sent message being edited in the input
     bool m_started = false;
 };

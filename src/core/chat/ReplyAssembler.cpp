@@ -11,6 +11,8 @@
 #include "services/ReplyStream.h"
 #include "store/Settings.h"
 
+#include <QDateTime>
+
 namespace {
 const QString logTag = QStringLiteral("Reply");
 const QString placeholderText = QStringLiteral("...");
@@ -88,15 +90,55 @@ void ReplyAssembler::send(const QString &text, bool streaming, const ChatMessage
     }
     m_exchange = exchange;
     setPhase(streaming ? Phase::Streaming : Phase::Waiting);
-    request(text);
+    request(text, m_context);
 }
 
-void ReplyAssembler::request(const QString &text)
+bool ReplyAssembler::regenerate(const ChatMessagePtr &question, const ChatMessagePtr &oldReply)
+{
+    if (isPending() || !question || !oldReply)
+        return false;
+    bool streaming = false;
+    try {
+        streaming = m_settings.streamModeEnable();
+    } catch (const std::exception &error) {
+        m_notices.reportStoredDataError(error);
+        return false;
+    }
+    Exchange exchange;
+    exchange.kind = Exchange::Kind::Send;
+    exchange.serial = ++m_exchangeSerial;
+    exchange.channelId = m_shownChannel;
+    exchange.text = question->content;
+    exchange.streaming = streaming;
+    exchange.userMessage = question;
+    exchange.replacing = oldReply;
+    m_messages->remove(oldReply);
+    if (streaming) {
+        exchange.replyMessage = ChatMessage::create(assistantRole(), placeholderText);
+        exchange.placeholderPending = true;
+        exchange.replyAttached = true;
+        m_messages->append(exchange.replyMessage);
+    }
+    m_exchange = exchange;
+    setPhase(streaming ? Phase::Streaming : Phase::Waiting);
+    // The question is asked again with what stood before it, not answered as a new turn.
+    const ContextProvider context = [this, question] {
+        ChatMessageList turns = m_context ? m_context() : ChatMessageList();
+        const int at = turns.indexOf(question);
+        if (at >= 0)
+            turns = turns.mid(0, at);
+        return turns;
+    };
+    request(exchange.text, context);
+    return true;
+}
+
+void ReplyAssembler::request(const QString &text, const ContextProvider &contextProvider)
 {
     const quint64 serial = m_exchange->serial;
     PendingReply *reply = nullptr;
     try {
-        const ChatMessageList context = m_context ? m_context() : ChatMessageList();
+        const ChatMessageList context = contextProvider ? contextProvider() : ChatMessageList();
         reply = m_service->getCompletion(text, context, m_settings, m_prompts);
     } catch (const std::exception &error) {
         onRequestFailed(serial, QString::fromUtf8(error.what()));
@@ -157,7 +199,7 @@ void ReplyAssembler::bindPendingReply(PendingReply *reply)
     }
     m_exchange->requestId = reply->requestId();
     connect(reply, &PendingReply::finished, this, [this, serial, reply](const QString &text) {
-        onRequestFinished(serial, text);
+        onRequestFinished(serial, text, reply->reasoning());
         if (reply->isTruncated())
             m_notices.showToast(AppLocalizations::current().reply_cut_at_limit());
     });
@@ -165,7 +207,7 @@ void ReplyAssembler::bindPendingReply(PendingReply *reply)
             [this, serial](const QString &message) { onRequestFailed(serial, message); });
 }
 
-void ReplyAssembler::onRequestFinished(quint64 serial, const QString &text)
+void ReplyAssembler::onRequestFinished(quint64 serial, const QString &text, const QString &reasoning)
 {
     if (!m_exchange || m_exchange->serial != serial)
         return; // the streamed reply already ended through its chunks
@@ -183,6 +225,7 @@ void ReplyAssembler::onRequestFinished(quint64 serial, const QString &text)
     const Exchange finished = exchange;
     m_exchange.reset();
     const ChatMessagePtr reply = ChatMessage::create(assistantRole(), text);
+    reply->reasoning = reasoning;
     if (onScreen)
         m_messages->append(reply);
     setPhase(Phase::Idle);
@@ -205,12 +248,18 @@ void ReplyAssembler::onRequestFailed(quint64 serial, const QString &message)
     m_exchange.reset();
     if (failed.replyMessage)
         m_messages->remove(failed.replyMessage);
+    m_messages->setThinking(nullptr, 0);
+    restoreReplaced(failed);
     m_spoken.replyFailed();
     setPhase(Phase::Idle);
     LogUtils::error(QStringLiteral("request failed: ") + message);
 
     std::function<void()> retryAction;
-    if (failed.kind == Exchange::Kind::Send) {
+    if (failed.replacing) {
+        const ChatMessagePtr question = failed.userMessage;
+        const ChatMessagePtr oldReply = failed.replacing;
+        retryAction = [this, question, oldReply] { regenerate(question, oldReply); };
+    } else if (failed.kind == Exchange::Kind::Send) {
         const QString text = failed.text;
         const ChatMessagePtr shown = failed.userMessage;
         retryAction = [this, text, shown] {
@@ -238,11 +287,20 @@ bool ReplyAssembler::stop()
 void ReplyAssembler::keepWhatArrived(Exchange exchange)
 {
     const ChatMessagePtr reply = exchange.replyMessage;
-    const bool hasText = reply && exchange.replyAttached && !exchange.placeholderPending && !reply->content.isEmpty();
+    // Reasoning alone is kept too: the answer is then empty, never the placeholder.
+    const bool hasReasoning = reply && exchange.replyAttached && !reply->reasoning.isEmpty();
+    if (hasReasoning && exchange.placeholderPending) {
+        reply->content.clear();
+        exchange.placeholderPending = false;
+        m_messages->contentChanged(reply);
+    }
+    const bool hasText = reply && exchange.replyAttached && !exchange.placeholderPending
+        && (!reply->content.isEmpty() || hasReasoning);
     if (!hasText) {
         if (reply)
             m_messages->remove(reply);
         exchange.replyMessage.reset();
+        restoreReplaced(exchange);
     }
     // A translation without text adds nothing; a sent message stays stored even without a reply.
     if (exchange.kind == Exchange::Kind::Send || hasText)
@@ -275,6 +333,8 @@ void ReplyAssembler::processChunk(const ReplyChunk &chunk)
 
     switch (chunk.kind) {
     case ReplyChunk::Kind::Piece: {
+        if (exchange.thinking && chunk.text.isEmpty())
+            return; // no answer yet: the model still thinks
         const bool replaced = exchange.placeholderPending;
         if (exchange.placeholderPending) {
             target->content.clear();
@@ -285,15 +345,25 @@ void ReplyAssembler::processChunk(const ReplyChunk &chunk)
         // does not copy the text grown so far.
         target->content += chunk.text;
         const bool shown = replaced ? m_messages->contentChanged(target) : m_messages->contentAppended(target);
+        if (!chunk.text.isEmpty())
+            endThinking(exchange);
         m_spoken.replyPiece(chunk.text);
         if (shown)
             Q_EMIT contentAdded();
         return;
     }
     case ReplyChunk::Kind::Reasoning:
-        // The model's reasoning is no part of the reply text.
+        // Kept apart from the reply text: never spoken, copied or sent back.
+        addReasoning(exchange, chunk.text);
         return;
     case ReplyChunk::Kind::Stop:
+        if (exchange.thinking && exchange.placeholderPending) {
+            // Only reasoning came: the answer is empty, not the placeholder.
+            target->content.clear();
+            exchange.placeholderPending = false;
+            m_messages->contentChanged(target);
+        }
+        endThinking(exchange);
         storeExchange(exchange);
         endReply();
         return;
@@ -310,6 +380,11 @@ void ReplyAssembler::processChunk(const ReplyChunk &chunk)
         exchange.placeholderPending = false;
         m_messages->contentChanged(target);
         m_messages->roleChanged(target);
+        endThinking(exchange);
+        if (!target->reasoning.isEmpty()) {
+            target->reasoning.clear();
+            m_messages->reasoningReplaced(target);
+        }
         endReply();
         return;
     }
@@ -333,8 +408,12 @@ void ReplyAssembler::storeExchange(const Exchange &exchange)
             && !m_history.holdsMessage(exchange.userMessage, exchange.channelId))
             m_history.addMessageWithPromptChannel(exchange.userMessage, exchange.channelId);
         if (exchange.replyMessage && !exchange.replyDeleted
-            && !m_history.holdsMessage(exchange.replyMessage, exchange.channelId))
-            m_history.addMessageWithPromptChannel(exchange.replyMessage, exchange.channelId);
+            && !m_history.holdsMessage(exchange.replyMessage, exchange.channelId)) {
+            if (exchange.replacing)
+                m_history.replaceMessageWithPromptChannel(exchange.replacing, exchange.replyMessage, exchange.channelId);
+            else
+                m_history.addMessageWithPromptChannel(exchange.replyMessage, exchange.channelId);
+        }
     } catch (const std::exception &error) {
         // A corrupt stored conversation is left as it is; the reply stays on screen.
         m_notices.reportStoredDataError(error);
@@ -343,9 +422,40 @@ void ReplyAssembler::storeExchange(const Exchange &exchange)
 
 void ReplyAssembler::endReply()
 {
+    m_messages->setThinking(nullptr, 0);
     m_exchange.reset();
     setPhase(Phase::Idle);
     m_spoken.replyEnded();
+}
+
+void ReplyAssembler::addReasoning(Exchange &exchange, const QString &text)
+{
+    const ChatMessagePtr target = exchange.replyMessage;
+    if (!target || text.isEmpty())
+        return;
+    target->reasoning += text;
+    const bool noAnswerYet = exchange.placeholderPending || target->content.isEmpty();
+    if (noAnswerYet && !exchange.thinking) {
+        exchange.thinking = true;
+        m_messages->setThinking(target, QDateTime::currentMSecsSinceEpoch());
+    }
+    if (m_messages->reasoningAppended(target))
+        Q_EMIT contentAdded();
+}
+
+void ReplyAssembler::endThinking(Exchange &exchange)
+{
+    if (!exchange.thinking)
+        return;
+    exchange.thinking = false;
+    m_messages->setThinking(nullptr, 0);
+}
+
+void ReplyAssembler::restoreReplaced(const Exchange &exchange)
+{
+    if (!exchange.replacing || !isShown(exchange) || m_messages->rowOf(exchange.replacing) >= 0)
+        return;
+    m_messages->append(exchange.replacing);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -378,4 +488,11 @@ ChatMessageList ReplyAssembler::pendingRecordsFor(const QString &channelId) cons
     if (exchange.replyMessage && exchange.replyAttached && !exchange.replyDeleted)
         records.append(exchange.replyMessage);
     return records;
+}
+
+ChatMessagePtr ReplyAssembler::replacedRecordFor(const QString &channelId) const
+{
+    if (!m_exchange || m_exchange->channelErased || m_exchange->channelId != channelId)
+        return nullptr;
+    return m_exchange->replacing;
 }

@@ -58,6 +58,14 @@ public:
               const ChatMessagePtr &replacedRecord = {});
     /** @brief Sends @p filledTemplate with "CONTENT" replaced by @p text; false when refused. */
     bool translate(const QString &text, const QString &filledTemplate);
+    /**
+     * @brief Asks again for the reply @p oldReply to @p question, with the context that stood
+     *        before the question. The old reply leaves the list now; the new one takes its place in
+     *        the stored conversation once it is complete (or stopped with text). When no new text
+     *        comes (a failure, a stop before any text), the old reply is shown again and the stored
+     *        conversation stays as it was. False when a reply is pending.
+     */
+    bool regenerate(const ChatMessagePtr &question, const ChatMessagePtr &oldReply);
     /** @brief Ends the pending exchange at once keeping what arrived; false when nothing is pending. */
     bool stop();
     /** @brief Consumes one chunk of the reply stream. */
@@ -69,6 +77,8 @@ public:
     void channelErased(const QString &channelId);
     /** @brief Records of the pending exchange to show again when its channel is shown, in order. */
     ChatMessageList pendingRecordsFor(const QString &channelId) const;
+    /** @brief A stored reply being regenerated in that channel, not to be shown meanwhile; null if none. */
+    ChatMessagePtr replacedRecordFor(const QString &channelId) const;
 
 Q_SIGNALS:
     void phaseChanged();
@@ -92,12 +102,14 @@ private:
         bool userDeleted = false;     ///< the user deleted userMessage meanwhile: never store it
         bool replyDeleted = false;    ///< the user deleted replyMessage meanwhile: never store it
         bool channelErased = false;   ///< the channel was erased meanwhile: store nothing
+        bool thinking = false;        ///< only reasoning has arrived: the view counts the thinking time
+        ChatMessagePtr replacing;     ///< regenerating: the stored reply the new one replaces
     };
 
     void setPhase(Phase phase);
-    void request(const QString &text);
+    void request(const QString &text, const ContextProvider &context);
     void bindPendingReply(PendingReply *reply);
-    void onRequestFinished(quint64 serial, const QString &text);
+    void onRequestFinished(quint64 serial, const QString &text, const QString &reasoning);
     void onRequestFailed(quint64 serial, const QString &message);
     bool chunkBelongsToExchange(const ReplyChunk &chunk) const;
     bool isShown(const Exchange &exchange) const;
@@ -107,6 +119,11 @@ private:
     /** @brief Ends @p exchange keeping what arrived: the reply text so far, or the user's message alone. */
     void keepWhatArrived(Exchange exchange);
     void endReply();
+    /** @brief The reply record has answer text now, or the thinking ended without any. */
+    void endThinking(Exchange &exchange);
+    /** @brief A regenerate that brought nothing: the old reply is shown again. */
+    void restoreReplaced(const Exchange &exchange);
+    void addReasoning(Exchange &exchange, const QString &text);
 
     ChatMessageListModel *m_messages;
     ChatHistory &m_history;

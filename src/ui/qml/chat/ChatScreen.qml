@@ -291,6 +291,11 @@ Page {
             color: Theme.divider
         }
 
+        EditingBar {
+            Layout.fillWidth: true
+            controller: screen.controller
+        }
+
         // The input row: field, send button (stop button while pending), microphone (with speech
         // only), busy indicator.
         Pane {
@@ -489,6 +494,12 @@ Page {
         function onSettingsScreenRequested() {
             screen.openSettings()
         }
+        function onEditingChanged() {
+            if (screen.controller.editing) {
+                input.forceActiveFocus()
+                input.cursorPosition = input.length
+            }
+        }
     }
 
     /** @brief Pushes the settings page; its saves re-run the chat's speech set-up. */
@@ -565,6 +576,10 @@ Page {
 
     MessageActionSheet {
         id: actionSheet
+        controller: screen.controller
+    }
+
+    ReplaceMessageDialog {
         controller: screen.controller
     }
 }

@@ -3,8 +3,9 @@ import QtQuick.Controls 2.15
 import Zelvo.Ui 1.0
 import "../common"
 
-// The five actions offered for every message, and Retry first for an error shown in place of a
-// reply. Each closes the sheet and starts its action; a tap outside closes it without doing anything.
+// The five actions offered for every message, Retry first for an error shown in place of a reply,
+// regenerate for the last reply and edit-and-resend for the user's own messages. Each closes the
+// sheet and starts its action; a tap outside closes it without doing anything.
 BottomSheet {
     id: sheet
     objectName: "messageActionSheet"
@@ -15,6 +16,9 @@ BottomSheet {
     property int row: -1
     /** @brief The row is an error in place of a reply: Retry sends its message again. */
     property bool retryable: false
+    // Counts the openings, so that what the entries offer is asked again each time.
+    property int openings: 0
+    onAboutToShow: openings++
 
     function run(action) {
         const target = row
@@ -58,5 +62,19 @@ BottomSheet {
         icon.source: Theme.icon("minus")
         text: Localization.text("delete")
         onClicked: sheet.run(function(r) { sheet.controller.deleteMessage(r) })
+    }
+    SheetEntry {
+        objectName: "actionRegenerate"
+        visible: sheet.openings > 0 && sheet.controller !== null && sheet.controller.canRegenerate(sheet.row)
+        icon.source: Theme.icon("refresh")
+        text: Localization.text("regenerate")
+        onClicked: sheet.run(function(r) { sheet.controller.regenerateMessage(r) })
+    }
+    SheetEntry {
+        objectName: "actionEditResend"
+        visible: sheet.openings > 0 && sheet.controller !== null && sheet.controller.canEdit(sheet.row)
+        icon.source: Theme.icon("pencil")
+        text: Localization.text("edit_and_resend")
+        onClicked: sheet.run(function(r) { sheet.controller.editMessage(r) })
     }
 }

@@ -27,6 +27,7 @@ Item {
         { sequence: "Alt+Up", text: Localization.text("shortcut_previous_prompt") },
         { sequence: "Alt+Down", text: Localization.text("shortcut_next_prompt") },
         { sequence: "Ctrl+Shift+C", text: Localization.text("shortcut_copy_last_reply") },
+        { sequence: "Ctrl+R", text: Localization.text("shortcut_regenerate") },
         { sequence: "Return", text: Localization.text("send_message") },
         { sequence: "Shift+Return", text: Localization.text("shortcut_new_line") },
         { sequence: "Esc", text: Localization.text("shortcut_close") },
@@ -92,6 +93,12 @@ Item {
         sequence: "Ctrl+Shift+C"
         enabled: shortcuts.homeOnTop
         onActivated: shortcuts.chat.controller.copyLastReply()
+    }
+    Shortcut {
+        objectName: "shortcutRegenerate"
+        sequence: "Ctrl+R"
+        enabled: shortcuts.homeOnTop
+        onActivated: shortcuts.chat.controller.regenerateLastReply()
     }
     Shortcut {
         objectName: "shortcutClosePage"
