@@ -58,12 +58,6 @@ BottomSheet {
         onClicked: sheet.run(function(r) { sheet.controller.rephraseMessage(r) })
     }
     SheetEntry {
-        objectName: "actionDelete"
-        icon.source: Theme.icon("minus")
-        text: Localization.text("delete")
-        onClicked: sheet.run(function(r) { sheet.controller.deleteMessage(r) })
-    }
-    SheetEntry {
         objectName: "actionRegenerate"
         visible: sheet.openings > 0 && sheet.controller !== null && sheet.controller.canRegenerate(sheet.row)
         icon.source: Theme.icon("refresh")
@@ -76,5 +70,11 @@ BottomSheet {
         icon.source: Theme.icon("pencil")
         text: Localization.text("edit_and_resend")
         onClicked: sheet.run(function(r) { sheet.controller.editMessage(r) })
+    }
+    SheetEntry {
+        objectName: "actionDelete"
+        icon.source: Theme.icon("minus")
+        text: Localization.text("delete")
+        onClicked: sheet.run(function(r) { sheet.controller.deleteMessage(r) })
     }
 }
