@@ -1,5 +1,6 @@
 #include "chat/ChatMessageListModel.h"
 #include "chat/ChatNotices.h"
+#include "chat/MessageContent.h"
 #include "chat/ReplyAssembler.h"
 #include "chat/SpokenReplies.h"
 #include "fakes/FakeChatService.h"
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void chunksOfOtherRequestsAreIgnored();
     void endings_data();
     void endings();
+    void endingsWhileThinking_data();
+    void endingsWhileThinking();
     void replyOfChannelNoLongerShownIsStoredThere();
     void pendingRecordsComeBackWithTheirChannel();
     void deletedAndErasedRecordsAreNeverStored_data();
@@ -179,6 +182,63 @@ void TestReplyAssembler::endings()
     QCOMPARE(f.stored(QStringLiteral("A")), stored);
     QCOMPARE(f.retryIds.size(), failures);
     QVERIFY(!f.assembler.stop()); // nothing pending any more
+}
+
+// Only reasoning has arrived when the reply ends: what arrived is kept as a reply with an empty
+// answer (never the placeholder), except for an error, which replaces it and its reasoning.
+void TestReplyAssembler::endingsWhileThinking_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("reasoning"); // of the last shown record
+
+    QTest::newRow("stop marker") << "stop" << QStringList{"user:q", "assistant:"} << QStringList{"user:q", "assistant:"}
+                                 << "r1 r2";
+    QTest::newRow("stopped by the user") << "cancel" << QStringList{"user:q", "assistant:"}
+                                         << QStringList{"user:q", "assistant:"} << "r1 r2";
+    QTest::newRow("cut at a size bound") << "truncated" << QStringList{"user:q", "assistant:"}
+                                         << QStringList{"user:q", "assistant:"} << "r1 r2";
+    QTest::newRow("error in place of the reply") << "error" << QStringList{"user:q", "error:boom"} << QStringList{}
+                                                 << "";
+    QTest::newRow("request failed") << "fail" << QStringList{"user:q"} << QStringList{} << "";
+}
+
+void TestReplyAssembler::endingsWhileThinking()
+{
+    QFETCH(QString, ending);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, reasoning);
+    AssemblerFixture f;
+    f.assembler.send(QStringLiteral("q"), true);
+    const quint64 id = f.service->last().requestId;
+    const QPointer<MessageContent> view = f.messages.contentObject(1);
+    f.stream->publish(ReplyChunk::reasoning(QStringLiteral("r1"), id));
+    f.stream->publish(ReplyChunk::piece(QString(), id)); // an empty piece is no answer: still thinking
+    f.stream->publish(ReplyChunk::reasoning(QStringLiteral(" r2"), id));
+    QVERIFY(view->thinking());
+    QVERIFY(view->reasoningOpen());
+    QVERIFY(view->hasReasoning());
+    QCOMPARE(f.shown(), (QStringList{"user:q", "assistant:..."}));
+    if (ending == QLatin1String("stop"))
+        f.service->stop();
+    else if (ending == QLatin1String("cancel"))
+        QVERIFY(f.assembler.stop());
+    else if (ending == QLatin1String("truncated"))
+        f.stream->publish(ReplyChunk::truncated(QStringLiteral("bound"), id));
+    else if (ending == QLatin1String("error"))
+        f.service->error(QStringLiteral("boom"));
+    else
+        f.service->fail(QStringLiteral("no route"));
+    QTRY_COMPARE(f.assembler.phase(), Phase::Idle);
+    QCOMPARE(f.shown(), shown);
+    QCOMPARE(f.stored(QStringLiteral("A")), stored);
+    if (f.messages.count() > 1)
+        QCOMPARE(f.messages.last()->reasoning, reasoning);
+    if (!stored.isEmpty())
+        QCOMPARE(f.history.getMessagesForPromptChannel(QStringLiteral("A")).last()->reasoning, reasoning);
+    QVERIFY(!view || !view->thinking()); // a row that left the list takes its view object along
 }
 
 void TestReplyAssembler::replyOfChannelNoLongerShownIsStoredThere()

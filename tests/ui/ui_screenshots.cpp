@@ -183,6 +183,12 @@ int main(int argc, char *argv[])
     shooter.shot(QStringLiteral("05-chat-sending"), 700);
     if (service && !service->replies.isEmpty()) {
         PendingReply *reply = service->replies.last();
+        // A model that reasons first: the thinking section, open, with the seconds counted.
+        service->replyStream()->publish(ReplyChunk::reasoning(
+            QStringLiteral("The user wants **type hints** and a doctest. `splitlines()` drops the line ends, "
+                           "so empty lines give empty strings and `split()` of those gives no words."),
+            reply->requestId()));
+        shooter.shot(QStringLiteral("06-chat-thinking"), 1300);
         service->replyStream()->publish(ReplyChunk::piece(QStringLiteral("Sure. `splitlines()` cuts the text at every line break"), reply->requestId()));
         shooter.shot(QStringLiteral("06-chat-streaming"), 700);
         service->replyStream()->publish(ReplyChunk::stop(reply->requestId()));
@@ -212,6 +218,27 @@ int main(int argc, char *argv[])
     closePopups(window);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(window->width() / 2, 30));
     QTest::qWait(500);
+
+    // The reply's reasoning opened again from its header; a sent message edited, and the question
+    // before it replaces the message.
+    QObject *controller = item(window, QStringLiteral("chatScreen"))->property("controller").value<QObject *>();
+    if (QQuickItem *reply = item(window, QStringLiteral("message5"))) {
+        QMetaObject::invokeMethod(item(window, QStringLiteral("chatScreen"))->property("messageList").value<QObject *>(),
+                                  "positionViewAtEnd");
+        QTest::qWait(300);
+        if (QQuickItem *header = findItem(reply, QStringLiteral("thinkingHeader")))
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                              header->mapToScene(QPointF(header->width() / 2, header->height() / 2)).toPoint());
+        shooter.shot(QStringLiteral("09b-reasoning-open"), 700);
+    }
+    QMetaObject::invokeMethod(controller, "editMessage", Q_ARG(int, 4));
+    shooter.shot(QStringLiteral("09c-editing"), 500);
+    QMetaObject::invokeMethod(controller, "send");
+    shooter.shot(QStringLiteral("09d-replace-confirmation"), 600);
+    click(window, QStringLiteral("replaceCancel"));
+    QTest::qWait(400);
+    QMetaObject::invokeMethod(controller, "cancelEditing");
+    QTest::qWait(300);
 
     click(window, QStringLiteral("eraseButton"));
     shooter.shot(QStringLiteral("10-erase-confirmation"), 600);

@@ -246,9 +246,9 @@ void ReplyAssembler::onRequestFailed(quint64 serial, const QString &message)
     }
     const Exchange failed = *m_exchange;
     m_exchange.reset();
+    m_messages->setThinking(nullptr, 0);
     if (failed.replyMessage)
         m_messages->remove(failed.replyMessage);
-    m_messages->setThinking(nullptr, 0);
     restoreReplaced(failed);
     m_spoken.replyFailed();
     setPhase(Phase::Idle);

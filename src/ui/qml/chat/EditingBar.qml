@@ -37,7 +37,7 @@ Rectangle {
         }
         ToolButton {
             objectName: "cancelEditing"
-            icon.source: Theme.icon("minus")
+            icon.source: Theme.icon("close")
             icon.color: Theme.accent
             Accessible.name: Localization.text("cancel_editing")
             ToolTip.visible: hovered
