@@ -121,14 +121,21 @@ void HighlightView::geometryChanged(const QRectF &newGeometry, const QRectF &old
 
 void HighlightView::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    if (change == ItemSceneChange) {
-        disconnect(m_frameConnection);
-        // Scrolling moves the view without changing it: once a frame, see whether other tiles came
-        // into view.
-        if (value.window)
-            m_frameConnection = connect(value.window, &QQuickWindow::afterAnimating, this, &HighlightView::checkVisibleTiles);
-    }
+    if (change == ItemSceneChange)
+        watchWindow(value.window);
     QQuickItem::itemChange(change, value);
+}
+
+void HighlightView::watchWindow(QQuickWindow *window)
+{
+    if (window == m_watchedWindow)
+        return;
+    disconnect(m_frameConnection);
+    m_watchedWindow = window;
+    // Scrolling moves the view without changing it: once a frame, see whether other tiles came
+    // into view.
+    if (window)
+        m_frameConnection = connect(window, &QQuickWindow::afterAnimating, this, &HighlightView::checkVisibleTiles);
 }
 
 std::pair<int, int> HighlightView::visibleTiles() const
@@ -157,10 +164,29 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         m_shownTiles = {0, -1};
         return nullptr;
     }
-    if (!root)
-        root = new TileRootNode;
+    watchWindow(window()); // an item made with its parent never saw its scene change
     const int count = int(std::ceil(height() / kTileHeight));
     const std::pair<int, int> shown = visibleTiles();
+    bool adding = false;
+    for (int i = std::max(0, shown.first); i <= shown.second; ++i)
+        adding = adding || !root || i >= int(root->tiles.size()) || !root->tiles[size_t(i)];
+    if (root && adding) {
+        // The software renderer places a node added under one it already holds where that node was
+        // when it came, not where the item is now (it may have scrolled since): new tiles go under
+        // a new node, placed afresh, with the tiles kept.
+        auto *fresh = new TileRootNode;
+        fresh->tiles = std::move(root->tiles);
+        for (QSGImageNode *tile : fresh->tiles) {
+            if (tile) {
+                root->removeChildNode(tile);
+                fresh->appendChildNode(tile);
+            }
+        }
+        delete root;
+        root = fresh;
+    }
+    if (!root)
+        root = new TileRootNode;
     const qreal dpr = window()->effectiveDevicePixelRatio();
     if (int(root->tiles.size()) > count) {
         for (size_t i = size_t(count); i < root->tiles.size(); ++i)
@@ -170,11 +196,8 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     root->tiles.resize(size_t(count), nullptr);
     for (int i = 0; i < count; ++i) {
         QSGImageNode *&tile = root->tiles[size_t(i)];
-        if (i < shown.first || i > shown.second) {
-            delete tile; // out of view: its memory is not kept
-            tile = nullptr;
-            continue;
-        }
+        if (i < shown.first || i > shown.second)
+            continue; // painted when it comes into view (a painted tile is kept)
         const QRectF rect(0, i * kTileHeight, width(), std::min<qreal>(kTileHeight, height() - i * kTileHeight));
         if (tile && rect.bottom() <= m_dirtyFromY && tile->rect() == rect)
             continue;

@@ -13,6 +13,7 @@
 
 class HighlightTheme;
 class QPainter;
+class QQuickWindow;
 
 /**
  * @brief Draws one code block: monospace text in the theme's colours on its root background with
@@ -67,6 +68,7 @@ private:
     void onBlockChanged(int firstLine);
     void relayout(int firstLine);
     void markDirtyFrom(qreal y);
+    void watchWindow(QQuickWindow *window);
     void checkVisibleTiles();
     std::pair<int, int> visibleTiles() const;
     qreal lineWidth(const QString &text, const QFontMetricsF &metrics) const;
@@ -76,6 +78,7 @@ private:
     QPointer<CodeBlockHandle> m_block;
     QMetaObject::Connection m_connection;
     QMetaObject::Connection m_frameConnection;
+    QPointer<QQuickWindow> m_watchedWindow;
     bool m_dark = false;
     QFont m_font;
     qreal m_lineHeight = 0;

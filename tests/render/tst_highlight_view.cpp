@@ -1,0 +1,159 @@
+#include "CodeBlockHandle.h"
+#include "HighlightView.h"
+#include "HighlightedCode.h"
+#include "RenderModule.h"
+
+#include <QQuickView>
+#include <QScreen>
+#include <QtTest>
+
+// The code view draws in tiles that are painted again only where lines changed and only near the
+// visible area: what the window shows must still be every line as it is now.
+class TestHighlightView : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QQuickView> m_window;
+    HighlightView *m_view = nullptr;
+    CodeBlockHandle m_handle;
+    std::shared_ptr<HighlightedCode> m_code;
+
+    void open(int height)
+    {
+        m_window = std::make_unique<QQuickView>();
+        m_window->resize(400, height);
+        m_view = new HighlightView(m_window->contentItem());
+        m_view->setBlock(&m_handle);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void setLines(const QStringList &lines)
+    {
+        if (!m_code)
+            m_code = std::make_shared<HighlightedCode>(QString());
+        m_code->setSource(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), false);
+        m_handle.setCode(m_code);
+        m_view->setSize(QSizeF(m_view->implicitWidth(), m_view->implicitHeight()));
+    }
+
+    QImage frame()
+    {
+        // Two frames: tiles that come into view during one are drawn by the end of the next.
+        for (int i = 0; i < 2; ++i) {
+            QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+            m_window->update();
+            if (!swapped.wait(2000))
+                return QImage();
+        }
+        return m_window->screen()->grabWindow(m_window->winId()).toImage();
+    }
+
+    qreal lineHeight() const { return QFontMetricsF(HighlightView::codeFont()).lineSpacing(); }
+
+    // Dark pixels (text on the light table's background) of line @p line, in view coordinates.
+    int inkOnLine(const QImage &image, int line)
+    {
+        const QPointF origin = m_view->mapToScene(QPointF(0, 0));
+        const int top = int(origin.y() + HighlightView::kPadding + line * lineHeight());
+        int ink = 0;
+        for (int y = top + 2; y < top + int(lineHeight()) - 2 && y < image.height(); ++y) {
+            for (int x = int(origin.x()); x < std::min(image.width(), int(origin.x() + m_view->width())); ++x) {
+                if (y >= 0 && qGray(image.pixel(x, y)) < 150)
+                    ++ink;
+            }
+        }
+        return ink;
+    }
+
+    static QStringList numbered(int count, const QString &word)
+    {
+        QStringList lines;
+        for (int i = 0; i < count; ++i)
+            lines << QStringLiteral("%1_%2 = %2").arg(word).arg(i);
+        return lines;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerRenderQmlTypes();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_view = nullptr;
+        m_code.reset();
+    }
+
+    // A block that grows across tile boundaries: the new lines show, earlier ones stay, also when
+    // the view moved in between (a chat list following a growing reply).
+    void growingBlockShowsEveryLine_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("grown");
+        QTest::addColumn<int>("moveBy");
+        QTest::newRow("within the first tile") << 2 << 4 << 0;
+        QTest::newRow("into the next tile") << 4 << 12 << 0;
+        QTest::newRow("several tiles at once") << 1 << 30 << 0;
+        QTest::newRow("into the next tile after a move") << 4 << 12 << -40;
+        QTest::newRow("several tiles after a move") << 3 << 30 << 60;
+    }
+    void growingBlockShowsEveryLine()
+    {
+        QFETCH(int, first);
+        QFETCH(int, grown);
+        QFETCH(int, moveBy);
+        open(800);
+        m_view->setY(50);
+        setLines(numbered(first, QStringLiteral("value")));
+        QImage image = frame();
+        QVERIFY(!image.isNull());
+        QVERIFY(inkOnLine(image, first - 1) > 0);
+        if (moveBy) {
+            m_view->setY(m_view->y() + moveBy);
+            image = frame();
+            QVERIFY(inkOnLine(image, first - 1) > 0);
+        }
+
+        setLines(numbered(grown, QStringLiteral("value")));
+        image = frame();
+        for (int line = 0; line < grown; ++line)
+            QVERIFY2(inkOnLine(image, line) > 0, qPrintable(QStringLiteral("line %1 is blank").arg(line)));
+    }
+
+    // A changed line in a tile painted before is painted again: a line that becomes empty is blank.
+    void changedLineIsPaintedAgain()
+    {
+        open(600);
+        QStringList lines = numbered(20, QStringLiteral("item"));
+        setLines(lines);
+        QImage image = frame();
+        QVERIFY(inkOnLine(image, 3) > 0);
+        lines[3].clear();
+        m_code = std::make_shared<HighlightedCode>(QString()); // a replaced block, as after an edit
+        setLines(lines);
+        image = frame();
+        QCOMPARE(inkOnLine(image, 3), 0);
+        QVERIFY(inkOnLine(image, 4) > 0);
+    }
+
+    // A block taller than the window: lines scrolled into view are painted when they arrive.
+    void linesScrolledIntoViewAreDrawn()
+    {
+        open(300);
+        const int count = 200;
+        setLines(numbered(count, QStringLiteral("row")));
+        QImage image = frame();
+        QVERIFY(inkOnLine(image, 0) > 0);
+        const int target = count - 5;
+        m_view->setY(-(HighlightView::kPadding + target * lineHeight()) + 100);
+        image = frame();
+        QVERIFY(inkOnLine(image, target) > 0);
+        QVERIFY(inkOnLine(image, target + 2) > 0);
+    }
+};
+
+QTEST_MAIN(TestHighlightView)
+#include "tst_highlight_view.moc"
