@@ -23,16 +23,18 @@ Rectangle {
         anchors.rightMargin: 12
         spacing: 8
 
-        Image {
-            Layout.preferredWidth: 18
-            Layout.preferredHeight: 18
-            sourceSize: Qt.size(18, 18)
-            source: Theme.icon("pencil")
+        Rectangle {
+            Layout.preferredWidth: 3
+            Layout.fillHeight: true
+            Layout.topMargin: 6
+            Layout.bottomMargin: 6
+            radius: 1
+            color: Theme.accent
         }
         Label {
             Layout.fillWidth: true
             text: Localization.text("editing_message")
-            color: Theme.promptText
+            color: Theme.secondaryText
             elide: Text.ElideRight
         }
         ToolButton {

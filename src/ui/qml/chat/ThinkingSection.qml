@@ -49,14 +49,25 @@ Column {
             id: row
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Image {
+            // A chevron of two strokes in the text colour: points at the text when closed, down when open.
+            Item {
                 objectName: "thinkingChevron"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 16
                 height: 16
-                sourceSize: Qt.size(16, 16)
-                source: Theme.icon("chevron-right")
-                rotation: section.open ? (section.LayoutMirroring.enabled ? -90 : 90) : (section.LayoutMirroring.enabled ? 180 : 0)
+                rotation: section.open ? 90 : (section.LayoutMirroring.enabled ? 180 : 0)
+                Rectangle {
+                    x: 4; y: 7; width: 7; height: 2; radius: 1
+                    rotation: 45
+                    transformOrigin: Item.Right
+                    color: Theme.secondaryText
+                }
+                Rectangle {
+                    x: 4; y: 7; width: 7; height: 2; radius: 1
+                    rotation: -45
+                    transformOrigin: Item.Right
+                    color: Theme.secondaryText
+                }
             }
             Label {
                 id: label
@@ -64,7 +75,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: 13
                 font.italic: section.thinking
-                color: Theme.promptText
+                color: Theme.secondaryText
                 text: section.thinking ? Localization.text("thinking_for_seconds").arg(section.seconds)
                                        : Localization.text("thinking")
             }
@@ -125,7 +136,7 @@ Column {
                             textFormat: TextEdit.RichText
                             wrapMode: TextEdit.Wrap
                             font.pixelSize: 13
-                            color: Theme.promptText
+                            color: Theme.secondaryText
                             Component.onCompleted: model.textBlock.attach(textDocument)
                         }
                     }
