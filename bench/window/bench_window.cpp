@@ -26,6 +26,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QAbstractEventDispatcher>
 #include <QProcess>
 #include <QThread>
 
@@ -326,11 +327,53 @@ public:
         const double now = bench::monotonicMs();
         return std::max(m_max, now - m_last - 4);
     }
+    /** @brief The longest event handled at the top of the event loop: what the stall was. */
+    QString longestEvent() const
+    {
+        return QStringLiteral("%1 ms in %2").arg(m_longestEventMs, 0, 'f', 0).arg(m_longestEvent);
+    }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth++ == 0) {
+            m_eventStart = bench::monotonicMs();
+            m_eventName = QStringLiteral("%1 (event %2)").arg(QLatin1String(receiver->metaObject()->className())).arg(int(event->type()));
+        }
+        return false;
+    }
+
+public:
+    /** @brief Times the events of the event loop from now on (an application event filter). */
+    void timeEvents()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        // The filter sees an event's start; its end is when the loop asks for the next one.
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] { endEvent(); });
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [this] { endEvent(); });
+    }
 
 private:
+    void endEvent()
+    {
+        if (m_depth == 0)
+            return;
+        m_depth = 0;
+        const double spent = bench::monotonicMs() - m_eventStart;
+        if (spent > m_longestEventMs) {
+            m_longestEventMs = spent;
+            m_longestEvent = m_eventName;
+        }
+    }
+
     QTimer m_timer;
     double m_last = 0;
     double m_max = 0;
+    int m_depth = 0;
+    double m_eventStart = 0;
+    QString m_eventName;
+    double m_longestEventMs = 0;
+    QString m_longestEvent;
 };
 
 void longBlock()
@@ -344,6 +387,7 @@ void longBlock()
         });
     });
     monitor.start();
+    monitor.timeEvents();
     if (!waitUntil([&] { return app.item(QStringLiteral("promptPanel")) != nullptr; }, kLongBlockLimitMs))
         return;
     QQuickItem *list = app.item(QStringLiteral("messageList"));
@@ -361,6 +405,7 @@ void longBlock()
     std::printf("  stored 10 MB single-paragraph message: open %.0f ms after start, list height %.0f px; longest "
                 "stall %.0f ms until open, %.0f ms in all\n",
                 opened - 1000, height, openStall, monitor.maxStallMs());
+    std::printf("  longest event: %s\n", qPrintable(monitor.longestEvent()));
     bench::figure("long_block_max_stall_ms", monitor.maxStallMs());
 }
 

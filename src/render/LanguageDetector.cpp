@@ -192,32 +192,29 @@ const QStringList &warmUpLines()
     return lines;
 }
 
-// Detects a few texts so that the non-code and format checks compile their patterns as well.
-void warmUpChecks()
-{
-    const char *texts[] = {
-        "{\"a\": [1, 2]}\n",
-        "[server]\nhost = localhost\n",
-        "name: app\nitems:\n  - one\n",
-        "all: app\n\tcc -o app main.c\n",
-        "<?xml version=\"1.0\"?>\n<a><b>1</b></a>\n",
-        "<div><p>text</p></div>\n",
-        "Traceback (most recent call last):\n  File \"a.py\", line 1, in <module>\nValueError: x\n",
-        "Hi Ann,\nthe build is green again.\nBest,\nTom\n",
-        "def f(x):\n    return x * 2\n",
-    };
-    for (const char *text : texts)
-        (void)detect(QString::fromUtf8(text));
-}
+// Texts detected once so that the non-code and format checks compile their patterns as well.
+const char *const kCheckTexts[] = {
+    "{\"a\": [1, 2]}\n",
+    "[server]\nhost = localhost\n",
+    "name: app\nitems:\n  - one\n",
+    "all: app\n\tcc -o app main.c\n",
+    "<?xml version=\"1.0\"?>\n<a><b>1</b></a>\n",
+    "<div><p>text</p></div>\n",
+    "Traceback (most recent call last):\n  File \"a.py\", line 1, in <module>\nValueError: x\n",
+    "Hi Ann,\nthe build is green again.\nBest,\nTom\n",
+    "def f(x):\n    return x * 2\n",
+};
+constexpr int kCheckTextCount = int(sizeof(kCheckTexts) / sizeof(kCheckTexts[0]));
 
 } // namespace
 
 bool warmUpStep()
 {
-    // Step 0 compiles the markers; steps 1..n load one definition each; the last step runs the checks.
+    // Step 0 compiles the markers; steps 1..n load one definition each; then one check text per
+    // step (a detection runs every candidate: all of them at once would stall a frame for long).
     static int next = 0;
     const int count = candidates().size();
-    if (next > count + 1)
+    if (next > count + kCheckTextCount)
         return false;
     const int step = next++;
     if (step == 0) {
@@ -229,9 +226,9 @@ bool warmUpStep()
         for (const QString &line : warmUpLines())
             state = highlighter.highlight(line, state, &runs);
     } else {
-        warmUpChecks();
+        (void)detect(QString::fromUtf8(kCheckTexts[step - count - 1]));
     }
-    return next <= count + 1;
+    return next <= count + kCheckTextCount;
 }
 
 void warmUp()

@@ -61,7 +61,6 @@ Column {
             id: piece
             objectName: "messagePiece"
             readonly property int gap: index > 0 && !model.joined ? 8 : 0
-            readonly property string markdown: model.markdown
             property real measured: -1
             readonly property real estimate: Math.ceil(model.length * metrics.averageCharacterWidth
                                                        / Math.max(1, pieces.width)) * metrics.lineSpacing
@@ -80,9 +79,10 @@ Column {
                 asynchronous: true
                 sourceComponent: MessageBlocks {
                     width: piece.width
+                    // Read only while rendered: the pieces' texts never sit in the JavaScript heap together.
                     blocks: MessageRenderModel {
                         hardBreaks: pieces.hardBreaks
-                        content: piece.markdown
+                        content: model.markdown
                         darkTheme: Appearance.dark
                     }
                     onHeightChanged: piece.measured = height
