@@ -292,8 +292,10 @@ void soak()
         send(controller, QStringLiteral("Question %1").arg(i));
         waitUntil([&] { return !controller->property("sending").toBool(); }, 10000);
         processFor(2);
-        if (i == 50)
+        if (i == 50) {
+            processFor(600); // measured at rest, as at the end
             at50 = bench::rssMiB();
+        }
     }
     processFor(600);
     at1000 = bench::rssMiB();
