@@ -70,23 +70,18 @@ Item {
         color: root.isError ? root.errorAccent : root.accent
     }
 
-    // Shadow: grey at 30 %, spread 1, blur 3, 3 pixels down, drawn as two plain rounded rectangles
-    // (the shape and a fainter rim for the blur): cheap to create and to paint at any height.
+    // Shadow: grey at 30 %, spread 1, blur 3, 3 pixels down. The bubble is opaque, so only the rim
+    // around it shows: one unfilled rounded outline, cheap to create and painting only along the edges.
     Rectangle {
-        x: bubble.x - 2
-        y: bubble.y + 3 - 2
-        width: bubble.width + 4
-        height: bubble.height + 4
-        radius: bubble.radius + 2
-        color: Qt.rgba(0.62, 0.62, 0.62, 0.12)
-    }
-    Rectangle {
+        objectName: "bubbleShadow"
         x: bubble.x - 1
         y: bubble.y + 3 - 1
         width: bubble.width + 2
         height: bubble.height + 2
         radius: bubble.radius + 1
-        color: Qt.rgba(0.62, 0.62, 0.62, 0.22)
+        color: "transparent"
+        border.width: 3
+        border.color: Qt.rgba(0.62, 0.62, 0.62, 0.25)
     }
 
     Rectangle {
