@@ -15,6 +15,11 @@ public:
      * @param revision the message's revision; unused, it makes a binding follow the message.
      */
     Q_INVOKABLE bool needsPieces(QObject *message, quint64 revision = 0) const;
+    /**
+     * @brief Follows @p message (a MessageContent) as it grows: bind to the result's "needed", which
+     *        changes only when the answer does (cheaper than needsPieces on every change).
+     */
+    Q_INVOKABLE QObject *watch(QObject *message) const;
     /** @brief The same for a fixed text. */
     Q_INVOKABLE bool textNeedsPieces(const QString &text) const;
 };

@@ -6,9 +6,6 @@ namespace LongTextPieces {
 
 namespace {
 
-// Longer than this, a text is always shown in pieces (it holds more blocks than a list of views
-// should create at once, however short each is).
-constexpr int kAlwaysPiecesChars = 1024 * 1024;
 
 struct Fence
 {

@@ -28,6 +28,9 @@ struct Piece
 
 /** @brief Largest piece, in UTF-16 code units (a rich-text block this long lays out in a few ms). */
 constexpr int kPieceChars = 16 * 1024;
+/** @brief Longer than this, a text is always shown in pieces (it holds more blocks than a list of
+ *         views should create at once, however short each is). */
+constexpr int kAlwaysPiecesChars = 1024 * 1024;
 
 /**
  * @brief Cuts @p text into pieces of at most @p maxLength characters (plus a fence prefix).

@@ -38,8 +38,9 @@ Item {
     implicitHeight: bubble.height + 12
 
     /** @brief Shown in pieces (LongMessagePieces): a paragraph or code block longer than a piece, or a huge text. */
-    readonly property bool longText: root.message ? LongText.needsPieces(root.message, root.message.revision)
-                                                  : LongText.textNeedsPieces(root.content)
+    readonly property QtObject longTextWatch: root.message ? LongText.watch(root.message) : null
+    readonly property bool longText: root.longTextWatch ? root.longTextWatch.needed
+                                                        : LongText.textNeedsPieces(root.content)
 
     MessageRenderModel {
         id: blockModel
