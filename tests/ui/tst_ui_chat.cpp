@@ -7,6 +7,14 @@
 #include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQuickTextDocument>
+#include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextLayout>
 
 /** @brief The chat screen in the real window, driven with mouse and key events. */
 class TestUiChat : public QObject
@@ -537,6 +545,63 @@ private Q_SLOTS:
         QTRY_COMPARE(roleOf(QStringLiteral("message1")), QStringLiteral("assistant"));
         QCOMPARE(roleOf(QStringLiteral("message0")), QStringLiteral("user"));
         QCOMPARE(shownText(app.item(QStringLiteral("message0"))), QStringLiteral("question"));
+    }
+
+    // Message text is drawn in the window's font family whatever the language around it; only
+    // characters that family lacks (Arabic, Japanese) come from a fallback font.
+    void messageFontAcrossLanguages_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << QStringLiteral("Plain words 123");
+        QTest::newRow("Arabic with Latin") << QStringLiteral("مرحبا بالعالم Hello 123");
+        QTest::newRow("Japanese with Latin") << QStringLiteral("日本語のテキスト Hello 123");
+    }
+    void messageFontAcrossLanguages()
+    {
+        QFETCH(QString, text);
+        m_app.reset();
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
+            PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
+            ChatHistory history(store);
+            history.addMessageWithPromptChannel(ChatMessage::create("user", text), "42");
+            history.addMessageWithPromptChannel(ChatMessage::create("assistant", text), "42");
+        });
+        QVERIFY(app.waitReady());
+        // The font file the window's font resolves to, told by its name table (engines report the
+        // family list they were asked for, not the family they found).
+        const QRawFont windowFont = QRawFont::fromFont(app.window->property("font").value<QFont>());
+        const QByteArray windowFontName = windowFont.fontTable("name");
+        QVERIFY(!windowFontName.isEmpty());
+        for (const QString &entry : {QStringLiteral("message0"), QStringLiteral("message1")}) {
+            QQuickItem *textItem = nullptr;
+            QTRY_VERIFY((textItem = findItem(app.item(entry), QStringLiteral("messageText"))));
+            auto *document = textItem->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+            QTRY_VERIFY(document->documentLayout()->documentSize().height() > 0);
+            // Shaped again with the fonts the document gives its text (its own layout keeps no glyphs).
+            QStringList latinFamilies;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextFragment fragment = it.fragment();
+                    QTextLayout layout(fragment.text(), fragment.charFormat().font().resolve(document->defaultFont()));
+                    layout.beginLayout();
+                    layout.createLine();
+                    layout.endLayout();
+                    for (const QGlyphRun &run : layout.glyphRuns()) {
+                        // A run holding Latin letters or digits: "H" or "1" looked up in its own font.
+                        const QVector<quint32> latin = run.rawFont().glyphIndexesForString(QStringLiteral("Hello 123"));
+                        if (run.glyphIndexes().contains(latin.value(0)) || run.glyphIndexes().contains(latin.value(6)))
+                            latinFamilies << (run.rawFont().fontTable("name") == windowFontName
+                                                  ? QStringLiteral("window font")
+                                                  : run.rawFont().familyName());
+                    }
+                }
+            }
+            QVERIFY2(!latinFamilies.isEmpty(), qPrintable(entry));
+            for (const QString &used : qAsConst(latinFamilies))
+                QVERIFY2(used == QLatin1String("window font"),
+                         qPrintable(entry + QStringLiteral(": ") + latinFamilies.join(QLatin1Char('|'))
+                                    + QStringLiteral(" instead of ") + windowFont.familyName()));
+        }
     }
 
     void messageActionSheet()

@@ -32,6 +32,8 @@ Item {
     /** @brief Fill of an error's bubble, and the colour its icon (role-error.svg) is drawn in; the app's theme sets them. */
     property color errorFill: "#FBE7E6"
     property color errorAccent: "#B3261E"
+    /** @brief The font family of the message text: the app's, in every language. */
+    property string fontFamily: Qt.application.font.family
     readonly property alias blocks: blockModel
 
     width: parent ? parent.width : 400
@@ -119,6 +121,7 @@ Item {
             width: bubble.width - 2 * x
             visible: !root.longText && !root.textHidden
             blocks: root.longText || root.textHidden ? null : blockModel
+            fontFamily: root.fontFamily
             onTapped: root.tapped()
             onNoticeRequested: root.noticeRequested(text)
         }
@@ -133,6 +136,7 @@ Item {
             sourceComponent: LongMessagePieces {
                 width: longColumn.width
                 hardBreaks: root.isUser
+                fontFamily: root.fontFamily
                 message: root.message
                 content: root.message ? "" : root.content
                 view: root.ListView.view

@@ -13,6 +13,8 @@ Column {
     property string content
     /** @brief Line breaks inside paragraphs are kept (a user's typed text). */
     property bool hardBreaks: false
+    /** @brief The font family of the text (see MessageBlocks). */
+    property string fontFamily: Qt.application.font.family
     /** @brief The list the message scrolls in; without one every piece is rendered. */
     property Item view: null
     signal tapped()
@@ -52,6 +54,7 @@ Column {
 
     FontMetrics {
         id: metrics
+        font.family: pieces.fontFamily
         font.pixelSize: 14
     }
 
@@ -79,6 +82,7 @@ Column {
                 asynchronous: true
                 sourceComponent: MessageBlocks {
                     width: piece.width
+                    fontFamily: pieces.fontFamily
                     // Read only while rendered: the pieces' texts never sit in the JavaScript heap together.
                     blocks: MessageRenderModel {
                         hardBreaks: pieces.hardBreaks

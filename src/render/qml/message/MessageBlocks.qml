@@ -11,6 +11,11 @@ Column {
 
     /** @brief The MessageRenderModel whose blocks are shown. */
     property QtObject blocks: null
+    /**
+     * @brief The font family of the text (the app's): the same for every language, so text in
+     *        Arabic or Japanese keeps it for its Latin letters and digits; glyphs it lacks come from a fallback.
+     */
+    property string fontFamily: Qt.application.font.family
     /** @brief A tap on the text (not a drag that selects text, not an inline code copy). */
     signal tapped()
     /** @brief A short notice to show for 1 second (after a code copy). */
@@ -57,6 +62,7 @@ Column {
                     persistentSelection: false
                     textFormat: TextEdit.RichText
                     wrapMode: TextEdit.Wrap
+                    font.family: column.fontFamily
                     font.pixelSize: 14
                     color: "#1D1B20"
                     selectionColor: "#C9B5E3"

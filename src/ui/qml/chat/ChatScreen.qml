@@ -191,6 +191,7 @@ Page {
                     }
                 }
                 role: model.role
+                fontFamily: screen.font.family // the window's, whatever the language of the text
                 errorFill: Theme.errorBubble
                 errorAccent: Theme.errorAccent
                 message: model.message // an object: the text itself never crosses into QML
