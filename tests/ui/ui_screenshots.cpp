@@ -82,7 +82,17 @@ void closePopups(QQuickWindow *window)
     QTest::qWait(300);
 }
 
-void fillStore(PreferencesStore &store)
+/** @brief A question in the window's language, with Latin words and digits in it (fonts, direction). */
+QString localQuestion(const QString &locale)
+{
+    if (locale.startsWith(QLatin1String("ar")))
+        return QStringLiteral("شكرا! هل تعمل الدالة count_words مع ملف UTF-8 حجمه 2 GB؟\nوماذا عن الأسطر الفارغة؟");
+    if (locale.startsWith(QLatin1String("ja")))
+        return QStringLiteral("ありがとう！count_words は 2 GB の UTF-8 ファイルでも動きますか？\n空行はどうなりますか？");
+    return QStringLiteral("Thanks! Does count_words work on a 2 GB UTF-8 file?\nAnd what about empty lines?");
+}
+
+void fillStore(PreferencesStore &store, const QString &locale)
 {
     store.setString(PrefKeys::openaiApiKey, fakeApiKey());
     PromptStorage prompts(store);
@@ -104,7 +114,7 @@ void fillStore(PreferencesStore &store)
     const QString channel = QStringLiteral("1700000000300");
     history.addMessageWithPromptChannel(ChatMessage::create("user", "How do I count the words in a text file?"), channel);
     history.addMessageWithPromptChannel(ChatMessage::create("assistant", QString::fromUtf8(sampleReply)), channel);
-    history.addMessageWithPromptChannel(ChatMessage::create("user", "Thanks! Does it handle empty lines?"), channel);
+    history.addMessageWithPromptChannel(ChatMessage::create("user", localQuestion(locale)), channel);
     history.addMessageWithPromptChannel(
         ChatMessage::create("assistant", "Yes: an empty line splits into no words, so it adds **0** to the total."),
         channel);
@@ -136,7 +146,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     PreferencesStore store(dir.filePath(QStringLiteral("prefs.db")));
     PreferencesStore::install(&store);
-    fillStore(store);
+    fillStore(store, argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("en"));
 
     FakeClipboard clipboard;
     FakeShareSheet shareSheet;
@@ -209,11 +219,18 @@ int main(int argc, char *argv[])
     shooter.shot(QStringLiteral("08-notice"), 300);
     QTest::qWait(1200);
 
-    // Message actions for the first reply.
-    // A tap on the message's first line (the code block below has its own copy action).
-    if (QQuickItem *message = item(window, QStringLiteral("message1")))
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                          message->mapToScene(QPointF(message->width() / 2, 22)).toPoint());
+    // Message actions for the last reply whose first line is on screen (small windows show only the
+    // end of the conversation). A tap on that line: a code block below has its own copy action.
+    for (int row = 20; row >= 0; --row) {
+        QQuickItem *message = item(window, QStringLiteral("message%1").arg(row));
+        if (!message || message->property("role").toString() != QLatin1String("assistant"))
+            continue;
+        const QPoint at = message->mapToScene(QPointF(message->width() / 2, 22)).toPoint();
+        if (at.y() < 70 || at.y() > window->height() - 90)
+            continue;
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        break;
+    }
     shooter.shot(QStringLiteral("09-message-actions"), 700);
     closePopups(window);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(window->width() / 2, 30));
