@@ -673,5 +673,30 @@
         <comment>replace_and_send</comment>
         <translation>প্রতিস্থাপন করে পাঠান</translation>
     </message>
+    <message>
+        <source>The conversation could not be saved: %1</source>
+        <comment>export_failed</comment>
+        <translation>কথোপকথনটি সংরক্ষণ করা যায়নি: %1</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <comment>appearance</comment>
+        <translation>চেহারা</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <comment>appearance_system</comment>
+        <translation>সিস্টেমের মতো</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>appearance_light</comment>
+        <translation>হালকা</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>appearance_dark</comment>
+        <translation>গাঢ়</translation>
+    </message>
 </context>
 </TS>

@@ -673,5 +673,30 @@
         <comment>replace_and_send</comment>
         <translation>Ersetzen und senden</translation>
     </message>
+    <message>
+        <source>The conversation could not be saved: %1</source>
+        <comment>export_failed</comment>
+        <translation>Die Unterhaltung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <comment>appearance</comment>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <comment>appearance_system</comment>
+        <translation>Wie das System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>appearance_light</comment>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>appearance_dark</comment>
+        <translation>Dunkel</translation>
+    </message>
 </context>
 </TS>

@@ -673,5 +673,30 @@
         <comment>replace_and_send</comment>
         <translation>Reemplazar y enviar</translation>
     </message>
+    <message>
+        <source>The conversation could not be saved: %1</source>
+        <comment>export_failed</comment>
+        <translation>No se pudo guardar la conversación: %1</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <comment>appearance</comment>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <comment>appearance_system</comment>
+        <translation>Como el sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>appearance_light</comment>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>appearance_dark</comment>
+        <translation>Oscuro</translation>
+    </message>
 </context>
 </TS>

@@ -673,5 +673,30 @@
         <comment>replace_and_send</comment>
         <translation>बदलें और भेजें</translation>
     </message>
+    <message>
+        <source>The conversation could not be saved: %1</source>
+        <comment>export_failed</comment>
+        <translation>बातचीत सहेजी नहीं जा सकी: %1</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <comment>appearance</comment>
+        <translation>रूप-रंग</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <comment>appearance_system</comment>
+        <translation>सिस्टम के अनुसार</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>appearance_light</comment>
+        <translation>हल्का</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>appearance_dark</comment>
+        <translation>गहरा</translation>
+    </message>
 </context>
 </TS>

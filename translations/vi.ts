@@ -673,5 +673,30 @@
         <comment>replace_and_send</comment>
         <translation>Thay thế và gửi</translation>
     </message>
+    <message>
+        <source>The conversation could not be saved: %1</source>
+        <comment>export_failed</comment>
+        <translation>Không thể lưu cuộc trò chuyện: %1</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <comment>appearance</comment>
+        <translation>Giao diện</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <comment>appearance_system</comment>
+        <translation>Theo hệ thống</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>appearance_light</comment>
+        <translation>Sáng</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>appearance_dark</comment>
+        <translation>Tối</translation>
+    </message>
 </context>
 </TS>

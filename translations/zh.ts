@@ -673,5 +673,30 @@
         <comment>replace_and_send</comment>
         <translation>替换并发送</translation>
     </message>
+    <message>
+        <source>The conversation could not be saved: %1</source>
+        <comment>export_failed</comment>
+        <translation>无法保存对话：%1</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <comment>appearance</comment>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <comment>appearance_system</comment>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>appearance_light</comment>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>appearance_dark</comment>
+        <translation>深色</translation>
+    </message>
 </context>
 </TS>

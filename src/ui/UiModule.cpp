@@ -5,6 +5,8 @@
 #include "SaveFailureNotices.h"
 #include "chat/ChatMessageListModel.h"
 #include "chat/ChatScreenState.h"
+#include "conversation/ChatModelPicker.h"
+#include "conversation/ConversationExporter.h"
 #include "prompts/PromptListState.h"
 #include "search/MessageSearchState.h"
 #include "settings/SettingsModule.h"
@@ -25,6 +27,8 @@ void registerZelvoQmlTypes()
     const char *uri = "Zelvo.Ui";
     qmlRegisterType<PromptListState>(uri, 1, 0, "PromptListState");
     qmlRegisterType<MessageSearchState>(uri, 1, 0, "MessageSearchState");
+    qmlRegisterType<ConversationExporter>(uri, 1, 0, "ConversationExporter");
+    qmlRegisterType<ChatModelPicker>(uri, 1, 0, "ChatModelPicker");
     qmlRegisterUncreatableType<ChatScreenState>(uri, 1, 0, "ChatScreenState",
                                                 QStringLiteral("made by AppServices.createChatScreenState"));
     qmlRegisterUncreatableType<ChatMessageListModel>(uri, 1, 0, "ChatMessageListModel",

@@ -168,6 +168,11 @@ const KeyAccessor kAccessors[] = {
     {"replace_message_title", &AppLocalizations::replace_message_title},
     {"replace_message_confirmation", &AppLocalizations::replace_message_confirmation},
     {"replace_and_send", &AppLocalizations::replace_and_send},
+    {"export_failed", &AppLocalizations::export_failed},
+    {"appearance", &AppLocalizations::appearance},
+    {"appearance_system", &AppLocalizations::appearance_system},
+    {"appearance_light", &AppLocalizations::appearance_light},
+    {"appearance_dark", &AppLocalizations::appearance_dark},
 };
 
 const char *const kPromptSource = "Prompt %1";

@@ -148,6 +148,11 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("replace_message_title"), QStringLiteral("Replace this message?")},
         {QStringLiteral("replace_message_confirmation"), QStringLiteral("Sending replaces this message and removes the later messages of the conversation. Messages removed: %1")},
         {QStringLiteral("replace_and_send"), QStringLiteral("Replace and send")},
+        {QStringLiteral("export_failed"), QStringLiteral("The conversation could not be saved: %1")},
+        {QStringLiteral("appearance"), QStringLiteral("Appearance")},
+        {QStringLiteral("appearance_system"), QStringLiteral("As the system")},
+        {QStringLiteral("appearance_light"), QStringLiteral("Light")},
+        {QStringLiteral("appearance_dark"), QStringLiteral("Dark")},
     };
     return texts;
 }

@@ -191,6 +191,11 @@ public:
     QString replace_message_title() const { return text(QStringLiteral("replace_message_title")); }
     QString replace_message_confirmation() const { return text(QStringLiteral("replace_message_confirmation")); }
     QString replace_and_send() const { return text(QStringLiteral("replace_and_send")); }
+    QString export_failed() const { return text(QStringLiteral("export_failed")); }
+    QString appearance() const { return text(QStringLiteral("appearance")); }
+    QString appearance_system() const { return text(QStringLiteral("appearance_system")); }
+    QString appearance_light() const { return text(QStringLiteral("appearance_light")); }
+    QString appearance_dark() const { return text(QStringLiteral("appearance_dark")); }
 
     /** @brief The English text of @p key (the source text of the translation files). */
     static QString englishText(const QString &key);

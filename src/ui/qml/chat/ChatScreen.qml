@@ -82,6 +82,14 @@ Page {
                 color: Theme.promptText
                 elide: Text.ElideRight
             }
+            ModelPickerBox {
+                id: modelPicker
+                Layout.maximumWidth: Math.max(120, screen.width * 0.3)
+            }
+            ExportMenuButton {
+                channelId: screen.controller.currentPromptId
+                onNoticeRequested: screen.appWindow().showToast(text)
+            }
             ToolButton {
                 objectName: "settingsButton"
                 icon.source: Theme.icon("gear")
@@ -511,6 +519,8 @@ Page {
             return
         const ctl = screen.controller
         page.settingsChanged.connect(function() { ctl.handleSettingsChanged() })
+        // The settings may choose another model, change the catalogue or the server.
+        page.StackView.removed.connect(function() { modelPicker.picker.refresh() })
         page.noticeRequested.connect(function(text) { win.showToast(text) })
         page.closeRequested.connect(function() { win.popPage(page) })
         page.quitRequested.connect(function() { Qt.quit() })
