@@ -191,14 +191,17 @@ private Q_SLOTS:
         if (before == QLatin1String("gpt-3.5-turbo"))
             QCOMPARE(box->property("currentText").toString(), before);
 
-        // The server is asked when the chat opens; its models join the catalogue.
+        // Opening the list asks the server; its models join the catalogue while the list stays open.
         QObject *picker = box->property("picker").value<QObject *>();
-        QTRY_VERIFY(picker->property("models").toStringList().contains(QStringLiteral("qwen-local")));
-        QCOMPARE(server.requests().first().path(), QByteArray("/v1/models"));
-        QVERIFY(picker->property("models").toStringList().contains(QStringLiteral("gpt-4")));
+        QCOMPARE(server.requestCount(), 0);
         app.click(box);
         auto *popup = box->property("popup").value<QObject *>();
         QTRY_VERIFY(popup->property("opened").toBool());
+        QTRY_VERIFY(picker->property("models").toStringList().contains(QStringLiteral("qwen-local")));
+        QCOMPARE(server.requests().first().path(), QByteArray("/v1/models"));
+        QVERIFY(picker->property("models").toStringList().contains(QStringLiteral("gpt-4")));
+        QTest::qWait(50);
+        QVERIFY(popup->property("opened").toBool());
         const int index = picker->property("models").toStringList().indexOf(QStringLiteral("qwen-local"));
         auto *view = qobject_cast<QQuickItem *>(popup->property("contentItem").value<QObject *>());
         QVERIFY(view);

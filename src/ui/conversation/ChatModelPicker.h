@@ -36,9 +36,8 @@ public:
     /** @brief Reads the catalogue and the choice again (the settings may have changed them). */
     Q_INVOKABLE void reload();
     /**
-     * @brief reload(), and asks the configured server for its models when a base URL is set. Done when
-     *        the chat opens and after the settings close, not while the list is open (a new list
-     *        closes an open drop-down).
+     * @brief reload(), and asks the configured server for its models when a base URL is set (the
+     *        drop-down's list opens).
      */
     Q_INVOKABLE void refresh();
     /** @brief Stores model @p index of models as the choice. */

@@ -519,8 +519,8 @@ Page {
             return
         const ctl = screen.controller
         page.settingsChanged.connect(function() { ctl.handleSettingsChanged() })
-        // The settings may choose another model, change the catalogue or the server.
-        page.StackView.removed.connect(function() { modelPicker.picker.refresh() })
+        // The settings may choose another model or change the catalogue.
+        page.StackView.removed.connect(function() { modelPicker.picker.reload() })
         page.noticeRequested.connect(function(text) { win.showToast(text) })
         page.closeRequested.connect(function() { win.popPage(page) })
         page.quitRequested.connect(function() { Qt.quit() })

@@ -30,8 +30,9 @@ ComboBox {
         id: picker
     }
 
-    // The server's list is asked for when the chat opens and after the settings close (ChatScreen).
-    Component.onCompleted: picker.refresh()
+    // Asked for when the list opens, as the settings page asks when it opens: the settings may have
+    // changed the catalogue, the choice or the server meanwhile.
+    popup.onAboutToShow: picker.refresh()
     onActivated: picker.choose(index)
 
     FocusRing {}
