@@ -1,6 +1,11 @@
 #include "Appearance.h"
 
+#include "RenderModule.h"
+
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPalette>
 
 #ifdef ZELVO_HAVE_QTDBUS
@@ -114,6 +119,26 @@ bool Appearance::isDark() const
     if (m_portalScheme == 2)
         return false;
     return paletteIsDark();
+}
+
+QVariantMap Appearance::paletteOf(bool dark)
+{
+    // Read once: the palette is part of the program.
+    static const QJsonObject palette = [] {
+        ensureRenderResources();
+        QFile file(QStringLiteral(":/render/palette.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QJsonObject();
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }();
+    static const QVariantMap light = palette.value(QLatin1String("light")).toObject().toVariantMap();
+    static const QVariantMap darkColours = palette.value(QLatin1String("dark")).toObject().toVariantMap();
+    return dark ? darkColours : light;
+}
+
+QString Appearance::colour(const QString &name, bool dark)
+{
+    return paletteOf(dark).value(name, QStringLiteral("#000000")).toString();
 }
 
 void Appearance::setOverrideScheme(const QString &scheme)

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantMap>
 
 /**
- * @brief The operating system's light or dark appearance, for code colours.
+ * @brief The light or dark appearance of the window, and the colours of each.
  *
  * Read from the desktop portal setting org.freedesktop.appearance color-scheme over D-Bus when
  * available (and followed when it changes), else from the platform palette. `overrideScheme`
@@ -16,6 +17,8 @@ class Appearance : public QObject
     Q_PROPERTY(bool dark READ isDark NOTIFY darkChanged)
     /** @brief "light", "dark" or "" (follow the system). */
     Q_PROPERTY(QString overrideScheme READ overrideScheme WRITE setOverrideScheme NOTIFY darkChanged)
+    /** @brief The colours of the current scheme by name (":/render/palette.json"), as "#RRGGBB" texts. */
+    Q_PROPERTY(QVariantMap palette READ palette NOTIFY darkChanged)
 
 public:
     static Appearance *instance();
@@ -23,6 +26,12 @@ public:
     bool isDark() const;
     QString overrideScheme() const { return m_override; }
     void setOverrideScheme(const QString &scheme);
+    QVariantMap palette() const { return paletteOf(isDark()); }
+
+    /** @brief The colours of the dark or the light scheme. */
+    static QVariantMap paletteOf(bool dark);
+    /** @brief One colour of the dark or the light scheme; black for an unknown name. */
+    static QString colour(const QString &name, bool dark);
 
     /** @brief Applies a portal color-scheme value: 1 = prefer dark, 2 = prefer light, 0 = no preference. */
     void setPortalScheme(int value);

@@ -1,5 +1,7 @@
 #include "MarkdownRenderer.h"
 
+#include "Appearance.h"
+
 #include "EmojiShortcodes.h"
 #include "HighlightTheme.h"
 
@@ -326,8 +328,8 @@ private:
         case CMARK_NODE_BLOCK_QUOTE:
             m_depth += entering ? 1 : 0;
             if (!nestedTooDeep()) {
-                open(entering ? QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"8\" bgcolor=\"#BBDEFB\" "
-                                               "style=\"margin-bottom:8px\"><tr><td>")
+                open(entering ? QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"8\" bgcolor=\"%1\" "
+                                               "style=\"margin-bottom:8px\"><tr><td>").arg(colour("quoteBackground"))
                               : QStringLiteral("</td></tr></table>"));
             }
             m_depth -= entering ? 0 : 1;
@@ -426,15 +428,15 @@ private:
             break;
         case CMARK_NODE_LINK:
             inlineTag(entering,
-                      QStringLiteral("<a href=\"%1\" style=\"color:#1565C0\">")
-                          .arg(QString::fromUtf8(cmark_node_get_url(node)).toHtmlEscaped()),
+                      QStringLiteral("<a href=\"%1\" style=\"color:%2\">")
+                          .arg(QString::fromUtf8(cmark_node_get_url(node)).toHtmlEscaped(), colour("link")),
                       QStringLiteral("</a>"));
             break;
         case CMARK_NODE_IMAGE:
             // Remote images are never fetched: the description stands in, drawn as a link.
             inlineTag(entering,
-                      QStringLiteral("<a href=\"%1\" style=\"color:#1565C0\">[")
-                          .arg(QString::fromUtf8(cmark_node_get_url(node)).toHtmlEscaped()),
+                      QStringLiteral("<a href=\"%1\" style=\"color:%2\">[")
+                          .arg(QString::fromUtf8(cmark_node_get_url(node)).toHtmlEscaped(), colour("link")),
                       QStringLiteral("]</a>"));
             break;
         case CMARK_NODE_FOOTNOTE_REFERENCE:
@@ -468,7 +470,7 @@ private:
                 m_alignments = cmark_gfm_extensions_get_table_alignments(node);
                 m_columns = cmark_gfm_extensions_get_table_columns(node);
                 open(QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
-                                    "style=\"border-color:#9E9E9E; border-style:solid\">"));
+                                    "style=\"border-color:%1; border-style:solid\">").arg(colour("tableBorder")));
             } else {
                 // A paragraph of almost no height ends the text, instead of an empty line the
                 // rich-text engine would add after a closing table.
@@ -499,6 +501,9 @@ private:
             m_html += escapeText(cmark_node_get_literal(node));
         }
     }
+
+    /** @brief A colour of the window's palette for the theme's scheme (links, quotes, table lines). */
+    QString colour(const char *name) const { return Appearance::colour(QLatin1String(name), m_theme.isDark()); }
 
     const HighlightTheme &m_theme;
     const MarkdownRenderer::CodeProvider &m_provider;

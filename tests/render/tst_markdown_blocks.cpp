@@ -1,4 +1,5 @@
 #include "EmojiShortcodes.h"
+#include "Appearance.h"
 #include "HighlightTheme.h"
 #include "MarkdownRenderer.h"
 
@@ -146,6 +147,29 @@ private Q_SLOTS:
         QVERIFY(b.html.contains(QStringLiteral("font-family:monospace")));
         QVERIFY(MarkdownRenderer(HighlightTheme::dark()).render(QStringLiteral("`x`")).blocks.value(0).html.contains(
             QStringLiteral("background-color:#282c34")));
+    }
+
+    // Links, quotes and table lines take the scheme's colours: light-scheme ones would not read on a
+    // dark bubble.
+    void schemeColoursOfLinksQuotesAndTables_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void schemeColoursOfLinksQuotesAndTables()
+    {
+        QFETCH(bool, dark);
+        const MarkdownRenderer::Result r = MarkdownRenderer(HighlightTheme::forDark(dark))
+            .render(QStringLiteral("[site](http://127.0.0.1/)\n\n> quoted\n\n| a |\n|---|\n| 1 |\n\nend"));
+        const QString html = r.blocks.value(0).html + r.blocks.value(1).html + r.blocks.value(2).html;
+        QVERIFY(html.contains(QStringLiteral("color:%1").arg(Appearance::colour(QStringLiteral("link"), dark))));
+        QVERIFY(html.contains(QStringLiteral("bgcolor=\"%1\"").arg(Appearance::colour(QStringLiteral("quoteBackground"), dark))));
+        QVERIFY(html.contains(QStringLiteral("border-color:%1").arg(Appearance::colour(QStringLiteral("tableBorder"), dark))));
+        QVERIFY(!html.contains(QStringLiteral("#000000")));
+        // The two schemes differ in each of these.
+        for (const char *name : {"link", "quoteBackground", "tableBorder"})
+            QVERIFY(Appearance::colour(QLatin1String(name), true) != Appearance::colour(QLatin1String(name), false));
     }
 
     void codeInsideListStaysInList()

@@ -25,6 +25,8 @@ inline constexpr QLatin1String models{"models"};
 inline constexpr QLatin1String promptList{"prompt_list"};
 inline constexpr QLatin1String tirmoToken{"tirmo_token"};
 inline constexpr QLatin1String tokenSavedTime{"token_saved_time"};
+/// The window's colour scheme: "system" (the desktop's), "light" or "dark".
+inline constexpr QLatin1String colorScheme{"color_scheme"};
 /// The main window's frame position, size and maximized state: "x,y,width,height,maximized".
 inline constexpr QLatin1String windowGeometry{"window_geometry"};
 } // namespace PrefKeys

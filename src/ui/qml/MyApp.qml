@@ -2,11 +2,12 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import Zelvo.Platform 1.0
+import Zelvo.Settings 1.0 as Stored
 import Zelvo.Ui 1.0
 import "common"
 import "shortcuts"
 
-// The application root: one window, light Material theme, the home screen as the only route.
+// The application root: one window in the light or dark Material theme, the home screen as the only route.
 ApplicationWindow {
     id: window
     objectName: "mainWindow"
@@ -18,7 +19,11 @@ ApplicationWindow {
     minimumHeight: 480
     visible: true
 
-    Material.theme: Material.Light
+    // The scheme stored in the preferences (or the desktop's), applied before the first frame.
+    readonly property Stored.ColorSchemeSetting colorScheme: Stored.ColorSchemeSetting {}
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.background: Theme.windowBackground
+    Material.foreground: Theme.primaryText
     Material.primary: Material.Purple
     Material.accent: Theme.accent
     // The controls' locale is the one the texts are in: popups, sheets and dialogs (which live outside

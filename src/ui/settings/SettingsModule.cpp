@@ -1,6 +1,8 @@
 #include "settings/SettingsModule.h"
 
+#include "Appearance.h"
 #include "LocalizationBridge.h"
+#include "settings/ColorSchemeSetting.h"
 #include "settings/SettingsScreenState.h"
 
 #include <QtQml>
@@ -11,6 +13,13 @@ void registerSettingsQmlTypes()
     qmlRegisterType<SettingsScreenState>("Zelvo.Settings", 1, 0, "SettingsScreenState");
     qmlRegisterUncreatableType<ServerModelsState>("Zelvo.Settings", 1, 0, "ServerModelsState",
                                                   QStringLiteral("made by SettingsScreenState"));
+    qmlRegisterType<ColorSchemeSetting>("Zelvo.Settings", 1, 0, "ColorSchemeSetting");
+    // The window's scheme and its colours (Zelvo.Render's Appearance), for pages shown on their own.
+    qmlRegisterSingletonType<Appearance>("Zelvo.Settings", 1, 0, "Appearance", [](QQmlEngine *, QJSEngine *) -> QObject * {
+        Appearance *appearance = Appearance::instance();
+        QQmlEngine::setObjectOwnership(appearance, QQmlEngine::CppOwnership);
+        return appearance;
+    });
     // The same texts as Zelvo.Ui's Localization, for the pages of this module (About, licences).
     qmlRegisterSingletonType<LocalizationBridge>("Zelvo.Settings", 1, 0, "Localization",
                                                  [](QQmlEngine *, QJSEngine *) -> QObject * {

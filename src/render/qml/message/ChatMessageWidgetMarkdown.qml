@@ -28,10 +28,12 @@ Item {
 
     readonly property bool isUser: role === "user"
     readonly property bool isError: role === "error"
-    readonly property color accent: "#8B5FBF"
+    /** @brief The colours of the window's light or dark scheme. */
+    readonly property var palette: Appearance.palette
+    readonly property color accent: palette.accent
     /** @brief Fill of an error's bubble, and the colour its icon (role-error.svg) is drawn in; the app's theme sets them. */
-    property color errorFill: "#FBE7E6"
-    property color errorAccent: "#B3261E"
+    property color errorFill: palette.errorBubble
+    property color errorAccent: palette.errorAccent
     /** @brief The font family of the message text: the app's, in every language. */
     property string fontFamily: Qt.application.font.family
     readonly property alias blocks: blockModel
@@ -97,7 +99,7 @@ Item {
         // Where the text begins: below the header when there is one.
         readonly property real textTop: 8 + (headerLoader.active ? headerLoader.height + 8 : 0)
         radius: 4
-        color: root.isError ? root.errorFill : root.isUser ? "#F5F3F7" : "#E9E4ED"
+        color: root.isError ? root.errorFill : root.isUser ? root.palette.bubbleUser : root.palette.bubbleAssistant
 
         TapHandler {
             onTapped: root.tapped()

@@ -21,6 +21,9 @@ Column {
     /** @brief A short notice to show for 1 second (after a code copy). */
     signal noticeRequested(string text)
 
+    /** @brief The colours of the window's light or dark scheme (read once per column, not per block). */
+    readonly property var palette: Appearance.palette
+
     spacing: 8
 
     function copyAndNotify(text) {
@@ -47,7 +50,7 @@ Column {
                     objectName: "rule"
                     width: column.width
                     height: 1
-                    color: "#BDB5C6"
+                    color: column.palette.rule
                 }
             }
             DelegateChoice {
@@ -64,9 +67,9 @@ Column {
                     wrapMode: TextEdit.Wrap
                     font.family: column.fontFamily
                     font.pixelSize: 14
-                    color: "#1D1B20"
-                    selectionColor: "#C9B5E3"
-                    selectedTextColor: "#1D1B20"
+                    color: column.palette.messageText
+                    selectionColor: column.palette.selection
+                    selectedTextColor: column.palette.messageText
                     Component.onCompleted: model.textBlock.attach(textDocument)
 
                     TapHandler {

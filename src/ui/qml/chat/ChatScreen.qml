@@ -154,7 +154,7 @@ Page {
                 visible: !list.following && list.contentHeight > list.height
                 icon.source: Theme.icon("arrow-down")
                 icon.color: Theme.accent
-                Material.background: "white"
+                Material.background: Theme.barBackground
                 Material.elevation: 4
                 Accessible.name: Localization.text("jump_to_latest")
                 ToolTip.visible: hovered
@@ -336,7 +336,7 @@ Page {
                     clip: true
                     background: Rectangle {
                         radius: 15
-                        color: Qt.rgba(1, 1, 1, 0.6)
+                        color: Theme.dark ? Theme.inputBackground : Qt.rgba(1, 1, 1, 0.6)
                     }
 
                     TextArea {
@@ -520,7 +520,10 @@ Page {
         const ctl = screen.controller
         page.settingsChanged.connect(function() { ctl.handleSettingsChanged() })
         // The settings may choose another model or change the catalogue.
-        page.StackView.removed.connect(function() { modelPicker.picker.reload() })
+        page.StackView.removed.connect(function() {
+            if (modelPicker)
+                modelPicker.picker.reload()
+        })
         page.noticeRequested.connect(function(text) { win.showToast(text) })
         page.closeRequested.connect(function() { win.popPage(page) })
         page.quitRequested.connect(function() { Qt.quit() })

@@ -34,7 +34,7 @@ Drawer {
     interactive: opened
 
     background: Rectangle {
-        color: "white"
+        color: Theme.windowBackground
         radius: 16
         Rectangle {
             anchors.left: parent.left

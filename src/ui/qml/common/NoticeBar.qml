@@ -58,7 +58,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: "#323232"
+        color: Theme.noticeBackground
     }
 
     RowLayout {
@@ -76,7 +76,7 @@ Item {
             Layout.bottomMargin: 14
             Layout.rightMargin: bar.actionText === "" ? 16 : 0
             text: bar.text
-            color: "white"
+            color: Theme.noticeText
             wrapMode: Text.Wrap
             font.pixelSize: 14
         }
@@ -86,7 +86,7 @@ Item {
             Layout.rightMargin: 8
             flat: true
             text: bar.actionText
-            Material.foreground: "#D7B8FF"
+            Material.foreground: Theme.noticeAction
             onClicked: {
                 const act = bar.action
                 bar.close()

@@ -1,22 +1,39 @@
 pragma Singleton
 import QtQuick 2.15
+import Zelvo.Render 1.0
 
-// Colours, sizes and times shared by the screens.
+// Colours, sizes and times shared by the screens. The colours are those of the light or dark scheme
+// (Appearance: the desktop's colour scheme, or the one chosen in the settings), so every binding to
+// them follows a change at once.
 QtObject {
-    readonly property color accent: "#8B5FBF"
-    readonly property color chatBackground: "#F5F3F7"
-    readonly property color promptText: "#4A4A4A"
-    readonly property color promptSelected: "#D6C6E1"
-    readonly property color barBackground: "#FFFFFF"
-    readonly property color divider: "#E4DEEA"
-    readonly property color disabledIcon: "#9E9E9E"
-    readonly property color primaryText: "#1D1B20"
-    readonly property color secondaryText: "#5F5B66"
-    // The accent as a text colour: dark enough to read on white and on the page backgrounds.
-    readonly property color accentText: "#7A4DAE"
+    /** @brief The window is drawn dark. */
+    readonly property bool dark: Appearance.dark
+    readonly property var palette: Appearance.palette
+
+    readonly property color accent: palette.accent
+    readonly property color accentText: palette.accentText
+    readonly property color onAccent: palette.onAccent
+    readonly property color windowBackground: palette.windowBackground
+    readonly property color chatBackground: palette.chatBackground
+    readonly property color barBackground: palette.barBackground
+    readonly property color divider: palette.divider
+    readonly property color primaryText: palette.primaryText
+    readonly property color secondaryText: palette.secondaryText
+    readonly property color promptText: palette.promptText
+    readonly property color promptSelected: palette.promptSelected
+    readonly property color promptHover: palette.promptHover
+    readonly property color disabledIcon: palette.disabledIcon
+    readonly property color errorText: palette.errorText
+    readonly property color fieldBorder: palette.fieldBorder
+    readonly property color inputBackground: palette.inputBackground
+    readonly property color noticeBackground: palette.noticeBackground
+    readonly property color noticeText: palette.noticeText
+    readonly property color noticeAction: palette.noticeAction
+    readonly property color selection: palette.selection
     // An error shown in place of a reply: a red tint behind the text, and its warning icon.
-    readonly property color errorBubble: "#FBE7E6"
-    readonly property color errorAccent: "#B3261E"
+    readonly property color errorBubble: palette.errorBubble
+    readonly property color errorAccent: palette.errorAccent
+
     readonly property int promptPanelWidth: 270
     readonly property int toastDuration: 1000
     readonly property int actionNoticeDuration: 4000

@@ -89,7 +89,7 @@ Dialog {
                     radius: 4
                     color: "transparent"
                     border.width: contentField.activeFocus ? 2 : 1
-                    border.color: contentField.activeFocus ? Theme.accent : "#BDBDBD"
+                    border.color: contentField.activeFocus ? Theme.accent : Theme.fieldBorder
                 }
                 // At least twenty lines tall; grows with its text.
                 height: Math.max(implicitHeight, 20 * fontMetrics.lineSpacing + topPadding + bottomPadding)

@@ -18,7 +18,7 @@ Page {
     readonly property alias promptState: promptState
 
     background: Rectangle {
-        color: "white"
+        color: Theme.barBackground
         Rectangle {
             anchors.right: parent.right
             width: 1
@@ -103,7 +103,7 @@ Page {
             focusPolicy: Qt.NoFocus
             Accessible.name: model.title
             background: Rectangle {
-                color: model.selected ? Theme.promptSelected : (row.hovered ? "#F6F2F9" : "white")
+                color: model.selected ? Theme.promptSelected : (row.hovered ? Theme.promptHover : Theme.barBackground)
             }
             contentItem: Column {
                 spacing: 4
@@ -159,7 +159,7 @@ Page {
         anchors.margins: 16
         text: promptState.errorText
         wrapMode: Text.Wrap
-        color: "#B3261E"
+        color: Theme.errorText
         font.pixelSize: 14
     }
 
@@ -178,7 +178,7 @@ Page {
         ToolTip.visible: hovered || visualFocus
         ToolTip.delay: 600
         ToolTip.text: Accessible.name + "  (Ctrl+N)"
-        icon.color: "white"
+        icon.color: Theme.onAccent
         icon.width: 24
         icon.height: 24
         onClicked: panel.addPrompt()

@@ -57,6 +57,7 @@ Dialog {
     }
 
     contentItem: ColumnLayout {
+        objectName: "searchContent"
         spacing: 8
         LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true

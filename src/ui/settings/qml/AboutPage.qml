@@ -82,14 +82,14 @@ Page {
                 objectName: "aboutVersion"
                 Layout.alignment: Qt.AlignHCenter
                 text: page.versionLine
-                color: "#4A4A4A"
+                color: Appearance.palette.promptText
             }
             Label {
                 objectName: "aboutLegal"
                 Layout.alignment: Qt.AlignHCenter
                 text: page.legalLine
                 font.pixelSize: 12
-                color: "#757575"
+                color: Appearance.palette.secondaryText
             }
             MenuSeparator {
                 Layout.fillWidth: true

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Zelvo.Settings 1.0
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
@@ -40,9 +41,9 @@ Page {
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.MarkdownText
             text: page.markdown
-            color: "#212121"
-            selectionColor: "#D6C6E1"
-            selectedTextColor: "#212121"
+            color: Appearance.palette.primaryText
+            selectionColor: Appearance.palette.selection
+            selectedTextColor: Appearance.palette.primaryText
             font.pixelSize: 14
             onLinkActivated: Qt.openUrlExternally(link)
 

@@ -80,7 +80,7 @@ Page {
                 Label {
                     Layout.fillWidth: true
                     text: model.licence
-                    color: "#757575"
+                    color: Appearance.palette.secondaryText
                     font.pixelSize: 12
                     wrapMode: Text.Wrap
                 }

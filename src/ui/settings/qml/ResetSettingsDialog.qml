@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Zelvo.Settings 1.0
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 
@@ -55,7 +56,7 @@ Dialog {
                 objectName: "resetSettingsConfirmButton"
                 flat: true
                 text: "Reset Settings"
-                Material.foreground: "#B00020"
+                Material.foreground: Appearance.palette.errorText
                 onClicked: dialog.accept()
             }
         }

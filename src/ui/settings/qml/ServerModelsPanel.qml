@@ -43,7 +43,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: panel.server.error !== ""
         text: panel.screenState.loc("server_models_failed").arg(panel.server.error)
-        color: "#B00020"
+        color: Appearance.palette.errorText
         wrapMode: Text.Wrap
     }
 
@@ -52,7 +52,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: panel.server.probed && !panel.server.probing && panel.server.localServers.length === 0
         text: panel.screenState.loc("local_server_none")
-        color: "#4A4A4A"
+        color: Appearance.palette.promptText
         wrapMode: Text.Wrap
     }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Zelvo.Settings 1.0
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
@@ -15,7 +16,7 @@ RowLayout {
 
     Label {
         id: caption
-        color: "#4A4A4A"
+        color: Appearance.palette.promptText
         TapHandler {
             onTapped: {
                 box.toggle()

@@ -15,7 +15,7 @@ ToolBar {
     /** @brief The back button was pressed. */
     signal back()
 
-    Material.background: "#FFFFFF"
+    Material.background: Appearance.palette.barBackground
     Material.elevation: 0
     height: 56
 
@@ -28,7 +28,7 @@ ToolBar {
         ToolButton {
             objectName: "backButton"
             icon.source: "qrc:/qml/settings/icons/back.svg"
-            icon.color: "#4A4A4A"
+            icon.color: Appearance.palette.promptText
             ToolTip.visible: hovered
             ToolTip.delay: 500
             ToolTip.text: Localization.text("back")
@@ -41,7 +41,7 @@ ToolBar {
             text: bar.title
             font.pixelSize: 18
             font.weight: Font.Medium
-            color: "#4A4A4A"
+            color: Appearance.palette.promptText
             elide: Text.ElideRight
         }
         Row {
@@ -53,6 +53,6 @@ ToolBar {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1
-        color: "#E4DEEA"
+        color: Appearance.palette.divider
     }
 }

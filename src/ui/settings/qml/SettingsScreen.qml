@@ -77,7 +77,7 @@ Page {
         ToolButton {
             objectName: "saveButton"
             icon.source: "qrc:/qml/settings/icons/save.svg"
-            icon.color: "#4A4A4A"
+            icon.color: Appearance.palette.promptText
             ToolTip.visible: hovered
             ToolTip.delay: 500
             ToolTip.text: settingsState.loc("save")
@@ -90,7 +90,7 @@ Page {
                 radius: 6
                 color: "transparent"
                 border.width: 2
-                border.color: "#8B5FBF"
+                border.color: Appearance.palette.accent
                 visible: parent.visualFocus
             }
         }
@@ -119,7 +119,7 @@ Page {
                 Layout.bottomMargin: 16
                 visible: text !== ""
                 text: settingsState.loadProblem
-                color: "#B00020"
+                color: Appearance.palette.errorText
                 wrapMode: Text.Wrap
             }
 
@@ -159,7 +159,7 @@ Page {
                     spacing: 4
                     Label {
                         text: settingsState.loc("selectModel")
-                        color: "#4A4A4A"
+                        color: Appearance.palette.promptText
                     }
                     ComboBox {
                         objectName: "modelComboBox"
@@ -235,7 +235,7 @@ Page {
                     Label {
                         Layout.fillWidth: true
                         text: settingsState.loc("ttsLanguage")
-                        color: "#4A4A4A"
+                        color: Appearance.palette.promptText
                         elide: Text.ElideRight
                     }
                     ComboBox {
@@ -254,7 +254,7 @@ Page {
                         Layout.topMargin: 8
                         visible: settingsState.ttsLanguages.length === 0
                         text: settingsState.loc("noSttLanguagesAvailable")
-                        color: "#757575"
+                        color: Appearance.palette.secondaryText
                         wrapMode: Text.Wrap
                     }
                 }
@@ -267,7 +267,7 @@ Page {
                     Label {
                         Layout.fillWidth: true
                         text: settingsState.loc("sttLanguage")
-                        color: "#4A4A4A"
+                        color: Appearance.palette.promptText
                         elide: Text.ElideRight
                     }
                     ComboBox {
@@ -285,8 +285,34 @@ Page {
                         Layout.topMargin: 8
                         visible: settingsState.speechLocaleNames.length === 0
                         text: settingsState.loc("noSttLanguagesAvailable")
-                        color: "#757575"
+                        color: Appearance.palette.secondaryText
                         wrapMode: Text.Wrap
+                    }
+                }
+            }
+
+            // Light, dark, or as the desktop: applied at once and stored.
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 16
+                spacing: 4
+                Label {
+                    Layout.fillWidth: true
+                    text: settingsState.loc("appearance")
+                    color: Appearance.palette.promptText
+                    elide: Text.ElideRight
+                }
+                ComboBox {
+                    objectName: "colorSchemeComboBox"
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: 360
+                    model: [settingsState.loc("appearance_system"), settingsState.loc("appearance_light"),
+                            settingsState.loc("appearance_dark")]
+                    currentIndex: colorScheme.choice
+                    Accessible.name: settingsState.loc("appearance")
+                    onActivated: colorScheme.choice = index
+                    ColorSchemeSetting {
+                        id: colorScheme
                     }
                 }
             }
@@ -295,7 +321,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 text: settingsState.loc("switch_between_openai_tirmo")
-                color: "#4A4A4A"
+                color: Appearance.palette.promptText
                 wrapMode: Text.Wrap
             }
             SettingsCheckRow {
@@ -327,13 +353,13 @@ Page {
                 text: "Reset Settings"
                 // Destructive: outlined in red, unlike the neutral About button below.
                 flat: true
-                Material.foreground: "#B00020"
+                Material.foreground: Appearance.palette.errorText
                 background: Rectangle {
                     implicitHeight: 40
                     radius: 4
                     color: parent.down ? "#1FB00020" : (parent.hovered || parent.visualFocus ? "#0FB00020" : "transparent")
                     border.width: parent.visualFocus ? 2 : 1
-                    border.color: "#B00020"
+                    border.color: Appearance.palette.errorText
                 }
                 onClicked: resetDialog.open()
             }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Zelvo.Settings 1.0
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 
@@ -22,7 +23,7 @@ Item {
     /** @brief The user changed the text (typing, pasting, deleting). */
     signal edited(string text)
 
-    readonly property color errorColor: "#B00020"
+    readonly property color errorColor: Appearance.palette.errorText
 
     implicitWidth: 280
     implicitHeight: input.y + input.height + (errorLabel.visible ? errorLabel.height + 4 : hintLabel.visible ? hintLabel.height + 4 : 0)
@@ -49,7 +50,7 @@ Item {
             color: "transparent"
             border.width: input.activeFocus ? 2 : 1
             border.color: root.errorText !== "" ? root.errorColor
-                                                : (input.activeFocus ? input.Material.accent : "#000000")
+                                                : (input.activeFocus ? input.Material.accent : (Appearance.dark ? Appearance.palette.fieldBorder : "#000000"))
         }
         onTextEdited: root.edited(text)
     }
@@ -62,7 +63,7 @@ Item {
         rightPadding: 4
         text: root.label
         font.pixelSize: 12
-        color: root.errorText !== "" ? root.errorColor : (input.activeFocus ? input.Material.accent : "#4A4A4A")
+        color: root.errorText !== "" ? root.errorColor : (input.activeFocus ? input.Material.accent : Appearance.palette.promptText)
         background: Rectangle {
             color: root.Material.backgroundColor
         }
@@ -94,7 +95,7 @@ Item {
         width: root.width - 24
         visible: !errorLabel.visible && root.hintText !== ""
         text: root.hintText
-        color: "#5F5F5F"
+        color: Appearance.palette.secondaryText
         font.pixelSize: 12
         wrapMode: Text.Wrap
     }
