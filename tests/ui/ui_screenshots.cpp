@@ -1,5 +1,5 @@
 // Renders every screen and dialog of the window with sample data to PNG files for review.
-//   ui_screenshots <output directory>
+//   ui_screenshots <output directory> [locale] [WIDTHxHEIGHT] [light|dark]
 // Run under xvfb-run (scripts/screenshots.sh): the offscreen platform drops Material backgrounds.
 
 #include "i18n/AppLocalizations.h"
@@ -147,6 +147,9 @@ int main(int argc, char *argv[])
     PreferencesStore store(dir.filePath(QStringLiteral("prefs.db")));
     PreferencesStore::install(&store);
     fillStore(store, argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("en"));
+    // The colour scheme as the Appearance setting stores it; the window applies it when it loads.
+    const QString scheme = argc > 4 ? QString::fromLatin1(argv[4]) : QStringLiteral("light");
+    store.setString(PrefKeys::colorScheme, scheme);
 
     FakeClipboard clipboard;
     FakeShareSheet shareSheet;
@@ -179,10 +182,31 @@ int main(int argc, char *argv[])
         qWarning("timed out waiting for the panel");
     shooter.shot(QStringLiteral("02-home-chat"), 1200);
 
-    Appearance::instance()->setOverrideScheme(QStringLiteral("dark"));
-    shooter.shot(QStringLiteral("03-home-chat-code-dark"), 800);
-    Appearance::instance()->setOverrideScheme(QStringLiteral("light"));
+    // The other scheme, live.
+    Appearance::instance()->setOverrideScheme(scheme == QLatin1String("dark") ? QStringLiteral("light") : QStringLiteral("dark"));
+    shooter.shot(QStringLiteral("03-home-chat-other-scheme"), 800);
+    Appearance::instance()->setOverrideScheme(scheme);
     QTest::qWait(300);
+
+    // The search window with results, the export menu and the model list of the chat bar.
+    QTest::keySequence(window, QKeySequence(QStringLiteral("Ctrl+F")));
+    QTest::qWait(400);
+    for (const char c : QByteArray("words"))
+        QTest::keyClick(window, c);
+    QTest::keyClick(window, Qt::Key_Down);
+    shooter.shot(QStringLiteral("03a-search"), 600);
+    closePopups(window);
+    click(window, QStringLiteral("exportButton"));
+    shooter.shot(QStringLiteral("03b-export-menu"), 600);
+    closePopups(window);
+    click(window, QStringLiteral("modelPicker"));
+    shooter.shot(QStringLiteral("03c-model-picker"), 600);
+    closePopups(window);
+    // A message opened from the search, highlighted.
+    if (QQuickItem *chat = item(window, QStringLiteral("chatScreen")))
+        QMetaObject::invokeMethod(chat, "showMessage", Q_ARG(QVariant, 0));
+    shooter.shot(QStringLiteral("03d-search-opened-message"), 300);
+    QTest::qWait(2500);
 
     // Typing and sending: busy indicator and grey send icon.
     QQuickItem *input = item(window, QStringLiteral("inputField"));

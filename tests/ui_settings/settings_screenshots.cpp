@@ -40,13 +40,16 @@ const char *hostQml = R"(
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
+import Zelvo.Settings 1.0
 ApplicationWindow {
     width: 900
     height: 1120
     visible: true
-    Material.theme: Material.Light
+    Material.theme: Appearance.dark ? Material.Dark : Material.Light
     Material.primary: Material.Purple
-    Material.accent: "#8B5FBF"
+    Material.accent: Appearance.palette.accent
+    Material.background: Appearance.palette.windowBackground
+    Material.foreground: Appearance.palette.primaryText
     font.family: "Noto Sans"
     function openSettings() {
         return stack.push("qrc:/qml/settings/SettingsScreen.qml", {}, StackView.Immediate)
@@ -123,7 +126,7 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: settings_screenshots <output directory> [locale]\n");
+        std::fprintf(stderr, "usage: settings_screenshots <output directory> [locale] [light|dark]\n");
         return 2;
     }
     if (argc > 2) { // the window in another language, mirrored for right-to-left ones as in the app
@@ -141,6 +144,9 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     PreferencesStore store(dir.filePath(QStringLiteral("prefs.sqlite")));
     PreferencesStore::install(&store);
+    // The colour scheme as the Appearance setting stores it (the page applies it when it opens).
+    if (argc > 3)
+        store.setString(PrefKeys::colorScheme, QString::fromLatin1(argv[3]));
     Shooter shooter(out);
     bool ok = true;
 
