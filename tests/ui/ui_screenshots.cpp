@@ -189,10 +189,12 @@ int main(int argc, char *argv[])
     QTest::qWait(300);
 
     // The search window with results, the export menu and the model list of the chat bar.
-    QTest::keySequence(window, QKeySequence(QStringLiteral("Ctrl+F")));
+    // Opened as Ctrl+F opens it (a shortcut needs a window manager, which xvfb-run has not).
+    if (QObject *search = window->findChild<QObject *>(QStringLiteral("searchDialog")))
+        QMetaObject::invokeMethod(search, "open");
     QTest::qWait(400);
-    for (const char c : QByteArray("words"))
-        QTest::keyClick(window, c);
+    if (QQuickItem *field = item(window, QStringLiteral("searchField")))
+        field->setProperty("text", QStringLiteral("words"));
     QTest::keyClick(window, Qt::Key_Down);
     shooter.shot(QStringLiteral("03a-search"), 600);
     closePopups(window);
