@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QAbstractEventDispatcher>
+#include <QPointer>
 #include <QProcess>
 #include <QThread>
 
@@ -340,7 +341,8 @@ protected:
     {
         if (m_depth++ == 0) {
             m_eventStart = bench::monotonicMs();
-            m_eventName = QStringLiteral("%1 (event %2)").arg(QLatin1String(receiver->metaObject()->className())).arg(int(event->type()));
+            m_receiver = receiver;
+            m_eventType = int(event->type());
         }
         return false;
     }
@@ -364,8 +366,22 @@ private:
         const double spent = bench::monotonicMs() - m_eventStart;
         if (spent > m_longestEventMs) {
             m_longestEventMs = spent;
-            m_longestEvent = m_eventName;
+            m_longestEvent = describe(m_receiver, m_eventType);
         }
+    }
+
+    /** @brief The receiver's class, with its parent's for a bare timer (whose it is tells more). */
+    static QString describe(const QPointer<QObject> &receiver, int type)
+    {
+        if (!receiver)
+            return QStringLiteral("a deleted object (event %1)").arg(type);
+        QString name = QLatin1String(receiver->metaObject()->className());
+        if (auto *timer = qobject_cast<QTimer *>(receiver.data())) {
+            name += QStringLiteral(" of %1 ms").arg(timer->interval());
+            if (timer->parent())
+                name += QStringLiteral(" of %1").arg(QLatin1String(timer->parent()->metaObject()->className()));
+        }
+        return QStringLiteral("%1 (event %2)").arg(name).arg(type);
     }
 
     QTimer m_timer;
@@ -373,7 +389,8 @@ private:
     double m_max = 0;
     int m_depth = 0;
     double m_eventStart = 0;
-    QString m_eventName;
+    QPointer<QObject> m_receiver;
+    int m_eventType = 0;
     double m_longestEventMs = 0;
     QString m_longestEvent;
 };

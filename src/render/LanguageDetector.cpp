@@ -27,6 +27,7 @@ struct Candidate
     QRegularExpression anyMarker; // all markers in one pattern: most candidates are ruled out at once
     KSyntaxHighlighting::Definition definition;
     QString extends; // base language whose markers are included
+    bool heavyDefinition = false; // not loaded by the warm-up
 };
 
 constexpr int kSampleLines = 60;
@@ -39,34 +40,54 @@ constexpr int kHighlightedLines = 30;
 constexpr double kMinEvidence = 3;
 constexpr double kProseEvidence = 10;
 
-// Compiled once, by the warm-up or else by the first detection.
+// Compiled one language at a time by the warm-up, or all at once by the first detection.
+struct CandidateList
+{
+    QVector<Candidate> list;
+    int nextLanguage = 0;
+};
+
+CandidateList &candidateList()
+{
+    static CandidateList c;
+    return c;
+}
+
+// Compiles the markers of the next language (and finds its definition); false once all are done.
+bool addNextCandidate()
+{
+    CandidateList &c = candidateList();
+    const QVector<LanguageMarkers::Language> &languages = LanguageMarkers::languages();
+    if (c.nextLanguage >= languages.size())
+        return false;
+    const LanguageMarkers::Language &language = languages.at(c.nextLanguage++);
+    Candidate candidate;
+    candidate.definitionName = QString::fromLatin1(language.definitionName);
+    candidate.definition = SyntaxRepository::instance().definitionForName(candidate.definitionName);
+    candidate.extends = QString::fromLatin1(language.extends);
+    candidate.heavyDefinition = language.heavyDefinition;
+    if (!candidate.definition.isValid())
+        return true;
+    QStringList alternatives;
+    for (const LanguageMarkers::Marker &m : language.markers) {
+        QRegularExpression re(QString::fromLatin1(m.pattern), QRegularExpression::MultilineOption);
+        re.optimize();
+        if (re.isValid()) {
+            candidate.markers.append({re, m.weight});
+            alternatives.append(QStringLiteral("(?:") + QString::fromLatin1(m.pattern) + QLatin1Char(')'));
+        }
+    }
+    candidate.anyMarker = QRegularExpression(alternatives.join(QLatin1Char('|')), QRegularExpression::MultilineOption);
+    candidate.anyMarker.optimize();
+    c.list.append(candidate);
+    return true;
+}
+
 QVector<Candidate> &candidates()
 {
-    static QVector<Candidate> list = [] {
-        QVector<Candidate> out;
-        for (const LanguageMarkers::Language &language : LanguageMarkers::languages()) {
-            Candidate c;
-            c.definitionName = QString::fromLatin1(language.definitionName);
-            c.definition = SyntaxRepository::instance().definitionForName(c.definitionName);
-            c.extends = QString::fromLatin1(language.extends);
-            if (!c.definition.isValid())
-                continue;
-            QStringList alternatives;
-            for (const LanguageMarkers::Marker &m : language.markers) {
-                QRegularExpression re(QString::fromLatin1(m.pattern), QRegularExpression::MultilineOption);
-                re.optimize();
-                if (re.isValid()) {
-                    c.markers.append({re, m.weight});
-                    alternatives.append(QStringLiteral("(?:") + QString::fromLatin1(m.pattern) + QLatin1Char(')'));
-                }
-            }
-            c.anyMarker = QRegularExpression(alternatives.join(QLatin1Char('|')), QRegularExpression::MultilineOption);
-            c.anyMarker.optimize();
-            out.append(c);
-        }
-        return out;
-    }();
-    return list;
+    while (addNextCandidate()) {
+    }
+    return candidateList().list;
 }
 
 int indexOf(const QString &definitionName)
@@ -206,29 +227,60 @@ const char *const kCheckTexts[] = {
 };
 constexpr int kCheckTextCount = int(sizeof(kCheckTexts) / sizeof(kCheckTexts[0]));
 
+// The highlighting warm-up of one candidate: its definition loaded in one step, then one line per step.
+struct HighlightWarmUp
+{
+    int candidate = 0;
+    int line = -1; // -1: the definition is not loaded yet
+    LineHighlighter highlighter;
+    KSyntaxHighlighting::State state;
+};
+
+// One step of warming up the candidates' highlighting; false once all are done.
+bool highlightWarmUpStep()
+{
+    static HighlightWarmUp w;
+    const QVector<Candidate> &list = candidates();
+    while (w.candidate < list.size() && list.at(w.candidate).heavyDefinition)
+        ++w.candidate;
+    if (w.candidate >= list.size())
+        return false;
+    if (w.line < 0) {
+        w.highlighter.setDefinition(list.at(w.candidate).definition);
+        w.state = KSyntaxHighlighting::State();
+        w.line = 0;
+        return true;
+    }
+    QVector<HighlightRun> runs;
+    w.state = w.highlighter.highlight(warmUpLines().at(w.line), w.state, &runs);
+    if (++w.line >= warmUpLines().size()) {
+        w.line = -1;
+        ++w.candidate;
+    }
+    return true;
+}
+
 } // namespace
 
 bool warmUpStep()
 {
-    // Step 0 compiles the markers; steps 1..n load one definition each; then one check text per
-    // step (a detection runs every candidate: all of them at once would stall a frame for long).
-    static int next = 0;
-    const int count = candidates().size();
-    if (next > count + kCheckTextCount)
-        return false;
-    const int step = next++;
-    if (step == 0) {
+    // Small steps, each well under a frame: the markers of one language, then one definition's
+    // loading or one line highlighted with it, then one check text (a detection runs every
+    // candidate). Together they would stall the window for a long time.
+    static int nextCheckText = 0;
+    static bool plainTextFound = false;
+    if (!plainTextFound) {
+        plainTextFound = true;
         (void)SyntaxRepository::definitionForLanguage(QStringLiteral("text"));
-    } else if (step <= count) {
-        LineHighlighter highlighter(candidates().at(step - 1).definition);
-        KSyntaxHighlighting::State state;
-        QVector<HighlightRun> runs;
-        for (const QString &line : warmUpLines())
-            state = highlighter.highlight(line, state, &runs);
-    } else {
-        (void)detect(QString::fromUtf8(kCheckTexts[step - count - 1]));
+        return true;
     }
-    return next <= count + kCheckTextCount;
+    if (addNextCandidate())
+        return true;
+    if (highlightWarmUpStep())
+        return true;
+    if (nextCheckText < kCheckTextCount)
+        (void)detect(QString::fromUtf8(kCheckTexts[nextCheckText++]));
+    return nextCheckText < kCheckTextCount;
 }
 
 void warmUp()

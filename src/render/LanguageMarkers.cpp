@@ -203,7 +203,9 @@ const QVector<Language> &languages()
          {{R"(^@@ .* @@)", 10}, {R"(^(\+\+\+|---) \S)", 6}, {R"(^diff --git )", 10}, {R"(^[+-][^+-])", 1}}},
         {"LaTeX",
          {{R"(\\(begin|end)\{\w+\*?\})", 6}, {R"(\\(documentclass|usepackage|section|subsection|chapter)\b)", 8},
-          {R"(\\(frac|sum|int|alpha|beta|mathbb|textbf|emph)\b)", 3}}},
+          {R"(\\(frac|sum|int|alpha|beta|mathbb|textbf|emph)\b)", 3}},
+         nullptr,
+         true}, // code listings in some 150 languages
         {"GraphQL",
          {{R"(^\s*(query|mutation|subscription|fragment) \w*\s*(\(.*\))?\s*\{)", 7}, {R"(^\s*type \w+ \{)", 2},
           {R"(\w+: \[?\w+!?\]?!?\s*$)", 1}}},

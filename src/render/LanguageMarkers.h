@@ -22,6 +22,9 @@ struct Language
     const char *definitionName; ///< KSyntaxHighlighting definition name
     QVector<Marker> markers;
     const char *extends = nullptr; ///< a language whose markers these include; chosen only on its own evidence
+    /// The definition embeds so many others that loading it takes several frames: it is not loaded
+    /// ahead of need at start-up, only by a detection or a block that uses it.
+    bool heavyDefinition = false;
 };
 
 /** @brief The candidates in tie-breaking order (an earlier one wins a tie). */
