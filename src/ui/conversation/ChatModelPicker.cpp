@@ -20,11 +20,7 @@ ChatModelPicker::ChatModelPicker(PreferencesStore &store, QObject *parent)
 
 QStringList ChatModelPicker::models() const
 {
-    QStringList choices = m_catalogue;
-    for (const QString &name : m_server->models()) {
-        if (!choices.contains(name))
-            choices.append(name);
-    }
+    QStringList choices = m_server->addedTo(m_catalogue);
     // A choice neither lists (a server model while that server is not asked) is still shown as chosen.
     if (!m_current.isEmpty() && !choices.contains(m_current))
         choices.append(m_current);

@@ -74,3 +74,12 @@ void ServerModelsState::probeLocalServers()
     m_probe->start();
     Q_EMIT localServersChanged();
 }
+
+QStringList ServerModelsState::addedTo(QStringList catalogue) const
+{
+    for (const QString &name : m_models) {
+        if (!catalogue.contains(name))
+            catalogue.append(name);
+    }
+    return catalogue;
+}

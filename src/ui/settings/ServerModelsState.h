@@ -39,6 +39,8 @@ public:
     static void setProbePorts(const QList<quint16> &ports);
 
     QStringList models() const { return m_models; }
+    /** @brief @p catalogue followed by the server's models it does not hold yet. */
+    QStringList addedTo(QStringList catalogue) const;
     QString error() const { return m_error; }
     bool loading() const;
     QVariantList localServers() const;

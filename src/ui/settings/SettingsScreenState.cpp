@@ -378,12 +378,7 @@ void SettingsScreenState::changeCheckBox(CheckBox box, bool value)
 
 QStringList SettingsScreenState::models() const
 {
-    QStringList choices = m_models;
-    for (const QString &name : m_server->models()) {
-        if (!choices.contains(name))
-            choices.append(name);
-    }
-    return choices;
+    return m_server->addedTo(m_models);
 }
 
 void SettingsScreenState::serverModelsArrived()
