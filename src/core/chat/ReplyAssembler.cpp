@@ -82,15 +82,21 @@ void ReplyAssembler::send(const QString &text, bool streaming, const ChatMessage
         exchange.userMessage = ChatMessage::create(userRole(), text);
         m_messages->append(exchange.userMessage);
     }
-    if (streaming) {
+    begin(exchange);
+    request(text, m_context);
+}
+
+// Makes @p exchange the pending one; a streamed reply shows its placeholder until text arrives.
+void ReplyAssembler::begin(Exchange exchange)
+{
+    if (exchange.streaming) {
         exchange.replyMessage = ChatMessage::create(assistantRole(), placeholderText);
         exchange.placeholderPending = true;
         exchange.replyAttached = true;
         m_messages->append(exchange.replyMessage);
     }
     m_exchange = exchange;
-    setPhase(streaming ? Phase::Streaming : Phase::Waiting);
-    request(text, m_context);
+    setPhase(exchange.streaming ? Phase::Streaming : Phase::Waiting);
 }
 
 bool ReplyAssembler::regenerate(const ChatMessagePtr &question, const ChatMessagePtr &oldReply)
@@ -113,14 +119,7 @@ bool ReplyAssembler::regenerate(const ChatMessagePtr &question, const ChatMessag
     exchange.userMessage = question;
     exchange.replacing = oldReply;
     m_messages->remove(oldReply);
-    if (streaming) {
-        exchange.replyMessage = ChatMessage::create(assistantRole(), placeholderText);
-        exchange.placeholderPending = true;
-        exchange.replyAttached = true;
-        m_messages->append(exchange.replyMessage);
-    }
-    m_exchange = exchange;
-    setPhase(streaming ? Phase::Streaming : Phase::Waiting);
+    begin(exchange);
     // The question is asked again with what stood before it, not answered as a new turn.
     const ContextProvider context = [this, question] {
         ChatMessageList turns = m_context ? m_context() : ChatMessageList();

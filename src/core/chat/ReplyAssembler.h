@@ -114,6 +114,8 @@ private:
     bool chunkBelongsToExchange(const ReplyChunk &chunk) const;
     bool isShown(const Exchange &exchange) const;
     void attachTranslationReply(Exchange &exchange);
+    /** @brief Makes @p exchange the pending one, with a placeholder reply when it streams. */
+    void begin(Exchange exchange);
     /** @brief Stores the exchange's records in its own channel unless stored, deleted or erased. */
     void storeExchange(const Exchange &exchange);
     /** @brief Ends @p exchange keeping what arrived: the reply text so far, or the user's message alone. */
