@@ -143,6 +143,10 @@ QVector<Piece> cut(QStringView text, int maxLength, const QString &openFence)
             at = paragraphCut(text, pos, limit);
             if (at <= pos)
                 at = limit;
+            // A grapheme longer than the window (a long emoji sequence) is cut, but never inside
+            // a surrogate pair: each piece must stay valid UTF-16.
+            if (at - 1 > pos && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate())
+                --at;
             fence = at >= lastLineStart ? atLastLine : Fence();
             following.joined = true;
             if (fence.length > 0)

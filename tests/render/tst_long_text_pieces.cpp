@@ -121,6 +121,16 @@ private Q_SLOTS:
         QVERIFY(pieces.size() > 1);
         for (int i = 1; i < pieces.size(); ++i)
             QCOMPARE(pieces.at(i).from % unit.size(), 0);
+
+        // One emoji sequence joined by zero-width joiners is a single grapheme however long: it is
+        // cut inside, but between whole characters, so every piece stays valid UTF-16.
+        const QString joined = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D").repeated(3000);
+        for (int maxLength : {1000, 1001, 1002}) {
+            for (const Piece &piece : LongTextPieces::cut(joined, maxLength)) {
+                QVERIFY(!joined.at(piece.from).isLowSurrogate());
+                QVERIFY(piece.length <= maxLength);
+            }
+        }
     }
 
     void needsPieces_data()
