@@ -330,72 +330,82 @@ public:
         const double now = bench::monotonicMs();
         return std::max(m_max, now - m_last - 4);
     }
-    /** @brief The longest event handled at the top of the event loop: what the stall was. */
+
+private:
+    QTimer m_timer;
+    double m_last = 0;
+    double m_max = 0;
+};
+
+/**
+ * @brief The application, timing each event it delivers from the event loop (not those sent from
+ *        inside another event), to name the longest: what a stall was.
+ *
+ * Timed in notify(): an event filter sees where an event starts but not where it ends, and one turn
+ * of the event loop can deliver several timer events without blocking in between.
+ */
+class TimedApplication : public QGuiApplication
+{
+public:
+    using QGuiApplication::QGuiApplication;
+
+    void timeEvents() { m_timing = true; }
     QString longestEvent() const
     {
         return QStringLiteral("%1 ms in %2").arg(m_longestEventMs, 0, 'f', 0).arg(m_longestEvent);
     }
 
-protected:
-    bool eventFilter(QObject *receiver, QEvent *event) override
+    bool notify(QObject *receiver, QEvent *event) override
     {
-        if (m_depth++ == 0) {
-            m_eventStart = bench::monotonicMs();
-            m_receiver = receiver;
-            m_eventType = int(event->type());
+        if (!m_timing || m_depth > 0) {
+            ++m_depth;
+            const bool result = QGuiApplication::notify(receiver, event);
+            --m_depth;
+            return result;
         }
-        return false;
-    }
-
-public:
-    /** @brief Times the events of the event loop from now on (an application event filter). */
-    void timeEvents()
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-        // The filter sees an event's start; its end is when the loop asks for the next one.
-        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] { endEvent(); });
-        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [this] { endEvent(); });
+        // Described before delivery: the receiver may be deleted by its own event.
+        const int type = int(event->type());
+        const QPointer<QObject> target(receiver);
+        const QString before = describe(receiver, type);
+        ++m_depth;
+        const double start = bench::monotonicMs();
+        const bool result = QGuiApplication::notify(receiver, event);
+        const double spent = bench::monotonicMs() - start;
+        --m_depth;
+        if (m_logOverMs > 0 && spent > m_logOverMs)
+            std::fprintf(stderr, "event %.1f ms at %.0f ms (CLOCK_MONOTONIC): %s\n", spent, start, qPrintable(before));
+        if (spent > m_longestEventMs) {
+            m_longestEventMs = spent;
+            m_longestEvent = before;
+        }
+        return result;
     }
 
 private:
-    void endEvent()
-    {
-        if (m_depth == 0)
-            return;
-        m_depth = 0;
-        const double spent = bench::monotonicMs() - m_eventStart;
-        if (spent > m_longestEventMs) {
-            m_longestEventMs = spent;
-            m_longestEvent = describe(m_receiver, m_eventType);
-        }
-    }
-
     /** @brief The receiver's class, with its parent's for a bare timer (whose it is tells more). */
-    static QString describe(const QPointer<QObject> &receiver, int type)
+    static QString describe(QObject *receiver, int type)
     {
-        if (!receiver)
-            return QStringLiteral("a deleted object (event %1)").arg(type);
         QString name = QLatin1String(receiver->metaObject()->className());
-        if (auto *timer = qobject_cast<QTimer *>(receiver.data())) {
+        if (auto *timer = qobject_cast<QTimer *>(receiver)) {
             name += QStringLiteral(" of %1 ms").arg(timer->interval());
             if (timer->parent())
                 name += QStringLiteral(" of %1").arg(QLatin1String(timer->parent()->metaObject()->className()));
+        } else if (receiver->parent()) {
+            name += QStringLiteral(" of %1").arg(QLatin1String(receiver->parent()->metaObject()->className()));
         }
         return QStringLiteral("%1 (event %2)").arg(name).arg(type);
     }
 
-    QTimer m_timer;
-    double m_last = 0;
-    double m_max = 0;
+    bool m_timing = false;
+    // BENCH_LOG_EVENTS_MS=N lists every event longer than N ms on stderr, with its start time (to
+    // find it in a profile recorded with perf record -k CLOCK_MONOTONIC).
+    const int m_logOverMs = qEnvironmentVariableIntValue("BENCH_LOG_EVENTS_MS");
     int m_depth = 0;
-    double m_eventStart = 0;
-    QPointer<QObject> m_receiver;
-    int m_eventType = 0;
     double m_longestEventMs = 0;
     QString m_longestEvent;
 };
 
-void longBlock()
+void longBlock(TimedApplication &application)
 {
     StallMonitor monitor;
     const double t0 = bench::monotonicMs();
@@ -406,7 +416,7 @@ void longBlock()
         });
     });
     monitor.start();
-    monitor.timeEvents();
+    application.timeEvents();
     if (!waitUntil([&] { return app.item(QStringLiteral("promptPanel")) != nullptr; }, kLongBlockLimitMs))
         return;
     QQuickItem *list = app.item(QStringLiteral("messageList"));
@@ -424,7 +434,7 @@ void longBlock()
     std::printf("  stored 10 MB single-paragraph message: open %.0f ms after start, list height %.0f px; longest "
                 "stall %.0f ms until open, %.0f ms in all\n",
                 opened - 1000, height, openStall, monitor.maxStallMs());
-    std::printf("  longest event: %s\n", qPrintable(monitor.longestEvent()));
+    std::printf("  longest event: %s\n", qPrintable(application.longestEvent()));
     bench::figure("long_block_max_stall_ms", monitor.maxStallMs());
 }
 
@@ -432,7 +442,7 @@ void longBlock()
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     UiTestApp::registerAll();
     const QStringList args = app.arguments();
     auto wanted = [&args](const char *name) { return args.size() < 2 || args.contains(QLatin1String(name)); };
@@ -445,7 +455,7 @@ int main(int argc, char **argv)
     if (wanted("append"))
         appendAt10000();
     if (args.contains(QStringLiteral("--long-block-child"))) {
-        longBlock();
+        longBlock(app);
         return 0;
     }
     if (wanted("long_block")) {

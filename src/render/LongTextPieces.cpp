@@ -160,6 +160,20 @@ QVector<Piece> cut(QStringView text, int maxLength, const QString &openFence)
     return pieces;
 }
 
+int blankLineAt(QStringView text, int from)
+{
+    const int n = int(text.size());
+    for (int at = from; at + 1 < n;) {
+        const int newline = int(text.indexOf(QLatin1Char('\n'), at));
+        if (newline < 0 || newline + 1 >= n)
+            return -1;
+        if (text.at(newline + 1) == QLatin1Char('\n'))
+            return newline;
+        at = newline + 1;
+    }
+    return -1;
+}
+
 bool needsPieces(QStringView text)
 {
     const int n = int(text.size());
@@ -170,7 +184,7 @@ bool needsPieces(QStringView text)
     // A stretch without a blank line longer than a piece: one paragraph or code block.
     int last = 0;
     for (;;) {
-        const int at = int(text.indexOf(QLatin1String("\n\n"), last));
+        const int at = blankLineAt(text, last);
         const int end = at < 0 ? n : at;
         if (end - last > kPieceChars)
             return true;

@@ -38,6 +38,10 @@ constexpr int kAlwaysPiecesChars = 1024 * 1024;
  */
 QVector<Piece> cut(QStringView text, int maxLength = kPieceChars, const QString &openFence = QString());
 
+/** @brief Where the next "\n\n" at or after @p from starts, or -1 (found by its line breaks, which
+ *         a long text has few of: much faster than a search for the pair). */
+int blankLineAt(QStringView text, int from);
+
 /**
  * @brief Whether @p text is worth showing in pieces: very long, or holding a stretch without a
  *        blank line (one paragraph or code block) longer than a piece.

@@ -37,12 +37,16 @@ void LongTextWatch::update()
         return; // a text that needed pieces still does when it grows
     }
     bool needed = false;
-    if (m_scanned == 0 || n > m_scanned) {
+    if (n > LongTextPieces::kAlwaysPiecesChars) {
+        // Shown in pieces whatever its blank lines, and from now on (until replaced): not read at all.
+        m_scanned = n;
+        needed = true;
+    } else if (m_scanned == 0 || n > m_scanned) {
         // As LongTextPieces::needsPieces, from where the last reading stopped: a blank line that
         // ends in the new text starts at most one character before it.
         int from = std::max(m_stretchStart, m_scanned - 1);
         for (;;) {
-            const int at = int(text.indexOf(QLatin1String("\n\n"), from));
+            const int at = LongTextPieces::blankLineAt(text, from);
             if (at < 0)
                 break;
             needed = needed || at - m_stretchStart > LongTextPieces::kPieceChars;

@@ -128,13 +128,19 @@ void TextBlockHandle::load()
     marked.append(QStringView(m_html).left(m_appendAt));
     marked.append(kMarker);
     marked.append(QStringView(m_html).mid(m_appendAt));
+    // One edit around loading and removing the marker: the document is laid out once, at its end,
+    // instead of once for the html and again for the removal.
+    QTextCursor edit(m_document);
+    edit.beginEditBlock();
     m_document->setHtml(marked);
     QTextCursor found = m_document->find(QString(kMarker), m_document->characterCount(), QTextDocument::FindBackward);
     if (found.isNull()) {
         m_document->setHtml(m_html); // cannot happen with the renderer's html; show it without the marker
+        edit.endEditBlock();
         return;
     }
     found.removeSelectedText();
+    edit.endEditBlock();
     m_cursor = found;
     if (!m_appended.isEmpty())
         insert(m_appended);

@@ -133,6 +133,26 @@ private Q_SLOTS:
         }
     }
 
+    // The search by line breaks finds the same blank lines as a search for the pair, from any start.
+    void blankLineAtFindsThePair_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << words(50);
+        QTest::newRow("single breaks") << QString(words(5) + QStringLiteral("\n")).repeated(20);
+        QTest::newRow("at the start") << QStringLiteral("\n\nabc");
+        QTest::newRow("at the end") << QStringLiteral("abc\n\n");
+        QTest::newRow("ends in one break") << QStringLiteral("abc\n");
+        QTest::newRow("three breaks") << QStringLiteral("a\n\n\nb\n\n");
+        QTest::newRow("space between") << QStringLiteral("a\n \nb");
+        QTest::newRow("empty") << QString();
+    }
+    void blankLineAtFindsThePair()
+    {
+        QFETCH(QString, text);
+        for (int from = 0; from <= text.size(); ++from)
+            QCOMPARE(LongTextPieces::blankLineAt(text, from), int(text.indexOf(QLatin1String("\n\n"), from)));
+    }
+
     void needsPieces_data()
     {
         QTest::addColumn<QString>("text");
