@@ -102,11 +102,25 @@ bool HighlightedCode::maybeDetect(bool closed)
         return false;
     const bool early = !m_detectedEarly && m_lines.size() > kEarlyDetectLines;
     const bool atClose = closed && !m_detectedAtClose;
-    if (!early && !atClose)
+    // An open block is guessed again once the text detection reads is complete, while lines still
+    // stream in; the guess at the close then reads the same text and is not repeated in the frame
+    // that also lays out the block's end and what follows it.
+    const bool settling = !closed && m_detectedEarly && !m_sampleSettled;
+    if (!early && !atClose && !settling)
+        return false;
+    bool settled = false;
+    QString sample = LanguageDetector::sampleOf(m_raw, &settled);
+    if (!early && !atClose && !settled)
         return false;
     m_detectedEarly = true;
     m_detectedAtClose = m_detectedAtClose || closed;
-    const KSyntaxHighlighting::Definition def = LanguageDetector::detect(m_raw).definition;
+    m_sampleSettled = settled;
+    const bool sameSample = !m_detectedSample.isNull() && sample == m_detectedSample;
+    // A closed block keeps no sample: its text only changes when the object is reused for another.
+    m_detectedSample = closed ? QString() : sample;
+    if (sameSample)
+        return false; // the guess is a function of the sample alone
+    const KSyntaxHighlighting::Definition def = LanguageDetector::detectSample(sample).definition;
     if (def == m_definition)
         return false;
     m_definition = def;

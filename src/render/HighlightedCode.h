@@ -13,8 +13,9 @@
  * @brief The highlighted lines of one code block, updated incrementally as the block grows.
  *
  * Lines keep their highlighter end state, so a new source only re-highlights from its first changed
- * line. Without a language name the language is detected once the block has a few lines and again
- * when the block closes; never on every update. Tabs are expanded to 8 spaces for display only.
+ * line. Without a language name the language is detected once the block has a few lines, again once
+ * the text detection reads is complete, and at the close unless that text is the one already read;
+ * never on every update. Tabs are expanded to 8 spaces for display only.
  */
 class HighlightedCode
 {
@@ -93,6 +94,8 @@ private:
     bool m_partialLastLine = false;
     bool m_detectedEarly = false;
     bool m_detectedAtClose = false;
+    bool m_sampleSettled = false;  ///< the text detection reads can no longer change while the block grows
+    QString m_detectedSample;      ///< what the latest guess of an open block read
     KSyntaxHighlighting::Definition m_definition;
     LineHighlighter m_highlighter;
     QVector<Line> m_lines;

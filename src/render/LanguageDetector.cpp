@@ -289,24 +289,40 @@ void warmUp()
     }
 }
 
-Result detect(const QString &code)
+QString sampleOf(const QString &code, bool *settled)
 {
     // A bounded sample keeps detection cost independent of the block's length and of its longest
     // line (minified code, a pasted blob): the first lines, each cut to a bounded width.
-    QStringList lines;
     QString sample;
-    for (int start = 0; start < code.size() && sample.size() < kSampleChars && lines.size() < kSampleLines;) {
+    int lineCount = 0;
+    bool lastEnded = false;
+    for (int start = 0; start < code.size() && sample.size() < kSampleChars && lineCount < kSampleLines;) {
         int nl = code.indexOf(QLatin1Char('\n'), start);
+        lastEnded = nl >= 0;
         if (nl < 0)
             nl = code.size();
-        QString line = code.mid(start, std::min(nl - start, kSampleLineChars));
+        QStringView line = QStringView(code).mid(start, std::min(nl - start, kSampleLineChars));
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        sample += line;
+        sample.append(line.data(), int(line.size()));
         sample += QLatin1Char('\n');
-        lines.append(line);
+        ++lineCount;
         start = nl + 1;
     }
+    if (settled)
+        *settled = lastEnded && (sample.size() >= kSampleChars || lineCount >= kSampleLines);
+    return sample;
+}
+
+Result detect(const QString &code)
+{
+    return detectSample(sampleOf(code));
+}
+
+Result detectSample(const QString &sample)
+{
+    QStringList lines = sample.split(QLatin1Char('\n'));
+    lines.removeLast(); // every sampled line ends with a line break
     const QString trimmed = sample.trimmed();
     if (trimmed.isEmpty())
         return {};

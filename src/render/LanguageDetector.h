@@ -27,6 +27,17 @@ struct Result
 [[nodiscard]] Result detect(const QString &code);
 
 /**
+ * @brief The part of @p code that detection reads: its first lines, each cut to a bounded width.
+ *
+ * @p settled (optional) is set when text added at the end of @p code can no longer change the sample,
+ * so neither can it change the guess: the sample is full and its last line has ended.
+ */
+[[nodiscard]] QString sampleOf(const QString &code, bool *settled = nullptr);
+
+/** @brief detect() on a text's sample (sampleOf()); detect(code) == detectSample(sampleOf(code)). */
+[[nodiscard]] Result detectSample(const QString &sample);
+
+/**
  * @brief Loads everything detection needs (definitions, compiled patterns), so that no detection pays
  *        for it in the middle of a reply. Idempotent; GUI thread only.
  */

@@ -219,11 +219,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("guess"); // the language an untagged block is expected to get
         QTest::newRow("python multi-line string")
-            << "python" << "x = 1\ns = \"\"\"start\nstill string\nend\"\"\"\ny = 2 # c\n\tdef f(): pass\n";
-        QTest::newRow("c comment") << "c" << "int a; /* open\n still */ int b;\nchar *s = \"q\";\n";
+            << "python" << "x = 1\ns = \"\"\"start\nstill string\nend\"\"\"\ny = 2 # c\n\tdef f(): pass\n" << "";
+        QTest::newRow("c comment") << "c" << "int a; /* open\n still */ int b;\nchar *s = \"q\";\n" << "";
         QTest::newRow("detected") << "" << "import os\n\ndef main():\n    for p in os.listdir('.'):\n        print(p)\n"
-                                            "\nclass A:\n    pass\n\nif __name__ == '__main__':\n    main()\n";
+                                            "\nclass A:\n    pass\n\nif __name__ == '__main__':\n    main()\n"
+                                    << "Python";
+        // Longer than the text detection reads: the guess made while open stands for the closed block,
+        // also when the first lines were guessed on their own as something else.
+        QString queries;
+        for (int i = 0; i < 6; ++i)
+            queries += QStringLiteral("SELECT id FROM t%1;\n").arg(i);
+        QString script;
+        for (int i = 0; i < 90; ++i)
+            script += QStringLiteral("def step_%1(self, value):\n    return self.run(value, %1)  # %1\n").arg(i);
+        QTest::newRow("detected, longer than the sample") << "" << script << "Python";
+        QTest::newRow("detected, first lines unlike the rest") << "" << queries + script << "";
     }
     void incrementalEqualsWhole()
     {
@@ -253,8 +265,9 @@ private Q_SLOTS:
                 QCOMPARE(a[r].classId, b[r].classId);
             }
         }
-        if (language.isEmpty())
-            QCOMPARE(whole.definitionName(), QStringLiteral("Python"));
+        QFETCH(QString, guess);
+        if (!guess.isEmpty())
+            QCOMPARE(whole.definitionName(), guess);
     }
 
     void detectionOnlyEarlyAndAtClose()

@@ -43,6 +43,45 @@ private Q_SLOTS:
         const auto got = LanguageDetector::detect(text).definition;
         QCOMPARE(got.isValid() ? got.name() : QString(), expected);
     }
+
+    // A settled sample is what detection reads of any longer text: nothing appended changes it. An
+    // unsettled one still can change, so a guess made on it must be made again later.
+    void sampleSettles_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("settled");
+        QString shortLines, longLines, unended, crlf;
+        for (int i = 0; i < 80; ++i)
+            shortLines += QStringLiteral("x = %1\n").arg(i);
+        for (int i = 0; i < 20; ++i)
+            longLines += QString(400, QLatin1Char('a' + i)) + QLatin1Char('\n');
+        unended = shortLines.left(shortLines.indexOf(QLatin1String("x = 60")) + 5); // 61st line unfinished
+        for (int i = 0; i < 70; ++i)
+            crlf += QStringLiteral("y = %1\r\n").arg(i);
+        QTest::newRow("few lines") << QStringLiteral("a = 1\nb = 2\n") << false;
+        QTest::newRow("last line open") << QStringLiteral("a = 1\nb") << false;
+        QTest::newRow("many short lines") << shortLines << true;
+        QTest::newRow("exactly the line bound") << shortLines.left(shortLines.indexOf(QLatin1String("x = 60"))) << true;
+        QTest::newRow("one line short of the bound") << shortLines.left(shortLines.indexOf(QLatin1String("x = 59"))) << false;
+        QTest::newRow("line bound, next line unfinished") << unended << true;
+        QTest::newRow("long lines") << longLines << true;
+        QTest::newRow("long lines, last one unfinished") << longLines.left(400 * 7 + 7 + 350) << false;
+        QTest::newRow("crlf lines") << crlf << true;
+    }
+    void sampleSettles()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, settled);
+        bool got = !settled;
+        const QString sample = LanguageDetector::sampleOf(text, &got);
+        QCOMPARE(got, settled);
+        QCOMPARE(LanguageDetector::detectSample(sample).definition.name(), LanguageDetector::detect(text).definition.name());
+        const QStringList tails = {QStringLiteral("z"), QStringLiteral("\n"), QStringLiteral("zz zz\nmore = 1\n")};
+        bool changes = false;
+        for (const QString &tail : tails)
+            changes = changes || LanguageDetector::sampleOf(text + tail) != sample;
+        QCOMPARE(changes, !settled);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLanguageDetection)
