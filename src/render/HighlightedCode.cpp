@@ -86,7 +86,7 @@ int HighlightedCode::setSource(const QString &raw, bool closed, bool partialLast
         }
         m_maxColumns = std::max(m_maxColumns, int(m_lines.at(i).text.size()));
     }
-    const bool redetected = maybeDetect(closed);
+    const bool redetected = maybeDetect(closed, partialLastLine);
     if (redetected)
         firstChanged = 0;
     highlightFrom(firstChanged, partialLastLine && !redetected);
@@ -96,7 +96,7 @@ int HighlightedCode::setSource(const QString &raw, bool closed, bool partialLast
     return firstChanged;
 }
 
-bool HighlightedCode::maybeDetect(bool closed)
+bool HighlightedCode::maybeDetect(bool closed, bool partialLastLine)
 {
     if (!m_languageName.isEmpty())
         return false;
@@ -108,8 +108,13 @@ bool HighlightedCode::maybeDetect(bool closed)
     const bool settling = !closed && m_detectedEarly && !m_sampleSettled;
     if (!early && !atClose && !settling)
         return false;
+    // A last line still being written has no line break of its own yet (the one at the end of the
+    // raw text only closes it for display): the sample cannot have settled on it.
+    QStringView text(m_raw);
+    if (partialLastLine && text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
     bool settled = false;
-    QString sample = LanguageDetector::sampleOf(m_raw, &settled);
+    QString sample = LanguageDetector::sampleOf(text, &settled);
     if (!early && !atClose && !settled)
         return false;
     m_detectedEarly = true;

@@ -43,6 +43,8 @@ public:
     /** @brief Name of the definition in use (named or detected); empty for plain text. */
     QString definitionName() const { return m_definition.isValid() ? m_definition.name() : QString(); }
     bool isClosed() const { return m_closed; }
+    /** @brief The language guess can no longer change while text is appended (named, or its sample is complete). */
+    bool guessSettled() const { return !m_languageName.isEmpty() || m_sampleSettled || m_closed; }
 
     int lineCount() const { return m_lines.size(); }
     /** @brief Memory this object holds, roughly (texts, runs, per-line bookkeeping), for caches. */
@@ -86,7 +88,7 @@ private:
     };
 
     void highlightFrom(int first, bool partialLastLine);
-    bool maybeDetect(bool closed);
+    bool maybeDetect(bool closed, bool partialLastLine);
 
     QString m_languageName;
     QString m_raw;

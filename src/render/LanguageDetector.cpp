@@ -289,7 +289,7 @@ void warmUp()
     }
 }
 
-QString sampleOf(const QString &code, bool *settled)
+QString sampleOf(QStringView code, bool *settled)
 {
     // A bounded sample keeps detection cost independent of the block's length and of its longest
     // line (minified code, a pasted blob): the first lines, each cut to a bounded width.
@@ -301,7 +301,7 @@ QString sampleOf(const QString &code, bool *settled)
         lastEnded = nl >= 0;
         if (nl < 0)
             nl = code.size();
-        QStringView line = QStringView(code).mid(start, std::min(nl - start, kSampleLineChars));
+        QStringView line = code.mid(start, std::min(nl - start, kSampleLineChars));
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         sample.append(line.data(), int(line.size()));

@@ -32,7 +32,7 @@ struct Result
  * @p settled (optional) is set when text added at the end of @p code can no longer change the sample,
  * so neither can it change the guess: the sample is full and its last line has ended.
  */
-[[nodiscard]] QString sampleOf(const QString &code, bool *settled = nullptr);
+[[nodiscard]] QString sampleOf(QStringView code, bool *settled = nullptr);
 
 /** @brief detect() on a text's sample (sampleOf()); detect(code) == detectSample(sampleOf(code)). */
 [[nodiscard]] Result detectSample(const QString &sample);

@@ -21,24 +21,39 @@ QStringView completeLines(const QString &raw)
     return QStringView(raw).left(raw.lastIndexOf(QLatin1Char('\n'), raw.size() - 2) + 1);
 }
 
-// Collects the code objects a render asks for, reusing @p pool entries whose text only grew or, for
-// a block still open, changed only in its last line, which was still being written (the start of a
-// closing fence is shown as code until the fence is complete): only that line is highlighted again.
+// Whether @p candidate may show @p raw by updating itself: its text only grew or, for a block still
+// open, changed only in its last line, which was still being written (the start of a closing fence is
+// shown as code until the fence is complete): only that line is highlighted again.
+bool canGrowInto(const std::shared_ptr<HighlightedCode> &candidate, const QString &language, const QString &raw)
+{
+    return candidate && !candidate->isShared() && candidate->languageName() == language
+           && QStringView(raw).startsWith(candidate->isClosed() ? QStringView(candidate->rawSource())
+                                                                : completeLines(candidate->rawSource()));
+}
+
+// Collects the code objects a render asks for, reusing @p pool entries by position and the object of
+// the code block that was open (@p open) wherever that block now is: the text before it may have
+// become other blocks or inline code, and the block keeps its highlighting and language guess.
 struct CodeCollector
 {
     QVector<std::shared_ptr<HighlightedCode>> pool;
     QVector<std::shared_ptr<HighlightedCode>> used;
+    std::shared_ptr<HighlightedCode> open;
 
     std::shared_ptr<HighlightedCode> operator()(const QString &language, const QString &raw, bool closed, bool partial)
     {
         std::shared_ptr<HighlightedCode> code;
+        // An empty block start would match any text (an inline span before the block).
+        if (open && !completeLines(open->rawSource()).isEmpty() && canGrowInto(open, language, raw)) {
+            code = std::move(open);
+            open.reset();
+        }
         const int index = used.size();
-        if (index < pool.size()) {
-            const auto &candidate = pool.at(index);
-            if (candidate && !candidate->isShared() && candidate->languageName() == language
-                && QStringView(raw).startsWith(candidate->isClosed() ? QStringView(candidate->rawSource())
-                                                                     : completeLines(candidate->rawSource())))
-                code = candidate;
+        if (!code && index < pool.size() && canGrowInto(pool.at(index), language, raw)
+            && !used.contains(pool.at(index))) {
+            code = pool.at(index);
+            if (code == open)
+                open.reset();
         }
         if (!code && closed)
             code = RenderCache::findCode(language, raw);
@@ -218,7 +233,7 @@ void MessageRenderModel::apply(const QString &text)
         return;
     }
 
-    CodeCollector collector{m_tailCode, {}};
+    CodeCollector collector{m_tailCode, {}, m_openFence ? m_blocks.last().code : nullptr};
     MarkdownRenderer renderer(HighlightTheme::forDark(m_dark), std::ref(collector));
     const QString tail = text.mid(m_tailOffset);
     MarkdownRenderer::Result result = renderer.render(tail);

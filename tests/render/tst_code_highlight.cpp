@@ -270,6 +270,24 @@ private Q_SLOTS:
             QCOMPARE(whole.definitionName(), guess);
     }
 
+    // The guess of an open block settles once the text detection reads has ended; a line still being
+    // written (shown with a line break of its own) does not end it.
+    void guessSettlesOnEndedLines()
+    {
+        QString src;
+        for (int i = 0; i < 59; ++i)
+            src += QStringLiteral("SELECT name, total FROM orders WHERE id = %1;\n").arg(i);
+        HighlightedCode code;
+        code.setSource(src, false);
+        QVERIFY(!code.guessSettled());
+        const QString partial = src + QStringLiteral("SELECT name FROM");
+        code.setSource(partial + QLatin1Char('\n'), false, true);
+        QVERIFY(!code.guessSettled());
+        code.setSource(partial + QStringLiteral(" orders;\n"), false);
+        QVERIFY(code.guessSettled());
+        QCOMPARE(code.definitionName(), QStringLiteral("SQL"));
+    }
+
     void detectionOnlyEarlyAndAtClose()
     {
         HighlightedCode code;

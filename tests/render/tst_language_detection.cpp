@@ -79,7 +79,7 @@ private Q_SLOTS:
         const QStringList tails = {QStringLiteral("z"), QStringLiteral("\n"), QStringLiteral("zz zz\nmore = 1\n")};
         bool changes = false;
         for (const QString &tail : tails)
-            changes = changes || LanguageDetector::sampleOf(text + tail) != sample;
+            changes = changes || LanguageDetector::sampleOf(QString(text + tail)) != sample;
         QCOMPARE(changes, !settled);
     }
 };

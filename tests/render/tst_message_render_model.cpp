@@ -433,6 +433,48 @@ private Q_SLOTS:
         QCOMPARE(handle->definitionName(), QStringLiteral("C++"));
     }
 
+    // The closing fence re-parses the tail, which may hold inline code before the block: the block
+    // that was open keeps its object (its lines, colours and language guess) instead of starting anew.
+    void closingFenceKeepsTheOpenBlock_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("body");
+        QString lines;
+        for (int i = 0; i < 70; ++i)
+            lines += QStringLiteral("    result_%1 = compute(value_%1, factor=%1)  # step %1\n").arg(i);
+        QTest::newRow("after a list with inline code") << QStringLiteral("1. First\n2. With `code`\n\n") << "" << lines;
+        QTest::newRow("after a paragraph with inline code") << QStringLiteral("Use `x` here.\n\n") << "" << lines;
+        QTest::newRow("tagged, after a list") << QStringLiteral("- a `b`\n- c\n\n") << "python" << lines.left(400);
+    }
+    void closingFenceKeepsTheOpenBlock()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, info);
+        QFETCH(QString, body);
+        const QString document = before + QStringLiteral("```") + info + QLatin1Char('\n') + body + QStringLiteral("```\n\nEnd.\n");
+        MessageRenderModel model;
+        // Streamed in pieces that end inside lines, as replies arrive.
+        const int closeAt = document.lastIndexOf(QStringLiteral("```"));
+        for (int pos = 0; pos < closeAt;) {
+            pos = std::min(closeAt, pos + 37);
+            model.setContent(document.left(pos));
+            model.flush();
+        }
+        QCOMPARE(model.blocks().last().kind, RenderBlock::Code);
+        const std::shared_ptr<HighlightedCode> openCode = model.blocks().last().code;
+        model.setContent(document);
+        model.flush();
+        int codeRow = -1;
+        for (int i = 0; i < model.blocks().size(); ++i)
+            codeRow = model.blocks().at(i).kind == RenderBlock::Code ? i : codeRow;
+        QVERIFY(codeRow >= 0);
+        QCOMPARE(model.blocks().at(codeRow).code.get(), openCode.get());
+        RenderCache::clear();
+        const MarkdownRenderer::Result whole = MarkdownRenderer(HighlightTheme::light()).render(document);
+        compareSnapshots(snapshot(model.blocks()), snapshot(whole.blocks));
+    }
+
     void editsRenderWhole()
     {
         MessageRenderModel model;
