@@ -143,6 +143,7 @@ private Q_SLOTS:
 
     // Start-up and channels
     void startupOpensSelectedChannel();
+    void startupReadsLongChannelAside();
     void corruptStoredDataIsReportedNotOverwritten();
     void eraseEmptiesOnlyCurrentChannel();
     void deleteOneMessage();
@@ -239,6 +240,24 @@ void TestChatScreenState::startupOpensSelectedChannel()
     QCOMPARE(h.state->title(), QStringLiteral("Zelvo(Default Prompt)"));
     QVERIFY(!h.state->switchToPromptChannelById(QStringLiteral("404")));
     QCOMPARE(h.state->currentPromptId(), QStringLiteral("-1"));
+}
+
+// A very long conversation at start is decoded on a thread: the screen gets its title at once and
+// the messages once they are read, and a message sent then follows them.
+void TestChatScreenState::startupReadsLongChannelAside()
+{
+    Harness h;
+    const QString reply = QStringLiteral("word ").repeated(ChatHistory::BackgroundDecodeChars / 5 + 1);
+    h.prefs->setString(PrefKeys::promptList, promptListJson(QStringLiteral("200")));
+    h.prefs->setString(QStringLiteral("200"), messageJson({{"user", "Please repeat this:"}, {"assistant", reply}}));
+    ChatScreenState &state = h.create();
+    state.start();
+    QCOMPARE(state.title(), QStringLiteral("Zelvo(Translator)"));
+    QCOMPARE(state.messages()->rowCount(), 0);
+    QTRY_COMPARE(state.messages()->rowCount(), 2);
+    QCOMPARE(h.shown(), QStringList({"user:Please repeat this:", "assistant:" + reply}));
+    QVERIFY(state._sendMessage(QStringLiteral("Thanks")));
+    QCOMPARE(h.shown().mid(0, 3), QStringList({"user:Please repeat this:", "assistant:" + reply, "user:Thanks"}));
 }
 
 void TestChatScreenState::corruptStoredDataIsReportedNotOverwritten()

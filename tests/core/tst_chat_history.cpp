@@ -412,6 +412,59 @@ private Q_SLOTS:
         QCOMPARE(text(B), stored({QStringLiteral("user:first")}));
     }
 
+    // A long conversation decoded on a thread of its own reads the same as one decoded when read,
+    // whenever it is read and whatever happened to the stored text meanwhile.
+    void longConversationDecodedAside_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("read when ready") << "ready";
+        QTest::newRow("read before ready") << "at once";
+        QTest::newRow("appended to meanwhile") << "appended";
+        QTest::newRow("replaced by another instance") << "replaced";
+        QTest::newRow("corrupt") << "corrupt";
+    }
+    void longConversationDecodedAside()
+    {
+        QFETCH(QString, when);
+        const QString paragraph = QStringLiteral("word ").repeated(ChatHistory::BackgroundDecodeChars / 5 + 1);
+        QStringList entries = {QStringLiteral("user:Please repeat this:"), QStringLiteral("assistant:") + paragraph};
+        m_store->setString(A, when == QLatin1String("corrupt") ? stored(entries).chopped(2) : stored(entries));
+        ChatHistory history(*m_store);
+        bool ready = false;
+        QObject context;
+        QVERIFY(history.prepareChannel(A, &context, [&ready] { ready = true; }));
+        if (when == QLatin1String("appended")) {
+            history.addMessageWithPromptChannel(msg(QStringLiteral("user"), QStringLiteral("q")), A);
+            entries << QStringLiteral("user:q");
+        } else if (when == QLatin1String("replaced")) {
+            entries = QStringList{QStringLiteral("user:other")};
+            m_store->setString(A, stored(entries));
+        } else if (when == QLatin1String("corrupt")) {
+            QVERIFY_EXCEPTION_THROWN(history.getMessagesForPromptChannel(A), DataFormatError);
+            QCOMPARE(text(A).size(), stored(entries).size() - 2); // left as it was
+            return;
+        } else if (when == QLatin1String("ready")) {
+            QTRY_VERIFY(ready);
+        }
+        QStringList expected;
+        for (const QString &entry : entries)
+            expected << entry.mid(entry.indexOf(QLatin1Char(':')) + 1);
+        QCOMPARE(contents(history.getMessagesForPromptChannel(A)), expected);
+        QCOMPARE(text(A), stored(entries));
+        // Read: nothing left to prepare.
+        QVERIFY(!history.prepareChannel(A, &context, [] {}));
+    }
+
+    void shortConversationIsNotDecodedAside()
+    {
+        m_store->setString(A, stored({QStringLiteral("user:hi")}));
+        ChatHistory history(*m_store);
+        QObject context;
+        QVERIFY(!history.prepareChannel(A, &context, [] {}));
+        QVERIFY(!history.prepareChannel(B, &context, [] {})); // never written
+        QCOMPARE(contents(history.getMessagesForPromptChannel(A)), QStringList({QStringLiteral("hi")}));
+    }
+
     void corruptConversationThrowsAndStaysIntact_data()
     {
         QTest::addColumn<QString>("value");

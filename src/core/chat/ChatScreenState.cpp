@@ -85,7 +85,9 @@ void ChatScreenState::start()
     }
     if (!prompt)
         prompt = Prompt::defaultPrompt();
-    switchToPromptChannel(prompt);
+    // Opened while the window is still being built (and its start-up wait runs): a very long
+    // conversation is read aside and shown when it is ready, not in the turn that builds the screen.
+    openChannel(prompt, true);
     _listViewScrollToBottom();
 }
 
@@ -240,12 +242,35 @@ bool ChatScreenState::translate(QString text, QString filledTemplate)
 
 void ChatScreenState::switchToPromptChannel(const PromptPtr &prompt)
 {
+    openChannel(prompt, false);
+}
+
+void ChatScreenState::openChannel(const PromptPtr &prompt, bool decodeAside)
+{
     if (!prompt)
         return;
     m_currentPrompt = prompt;
     m_replies.setShownChannel(prompt->id);
     setTitle(m_appTitle + QLatin1Char('(') + prompt->title + QLatin1Char(')'));
+    setEditTarget(nullptr); // the edited message belongs to the channel left
 
+    // A very long conversation is decoded on a thread of its own; the list stays empty until then.
+    const quint64 switchNumber = ++m_channelSwitches;
+    const bool decoding = decodeAside && m_chatHistory.prepareChannel(prompt->id, this, [this, prompt, switchNumber] {
+        if (switchNumber == m_channelSwitches)
+            showChannel(prompt);
+    });
+    if (!decoding) {
+        showChannel(prompt);
+        return;
+    }
+    m_messages->setMessages({});
+    Q_EMIT currentPromptChanged();
+    m_follower.follow();
+}
+
+void ChatScreenState::showChannel(const PromptPtr &prompt)
+{
     ChatMessageList shown;
     bool failed = false;
     try {
@@ -265,7 +290,6 @@ void ChatScreenState::switchToPromptChannel(const PromptPtr &prompt)
     // A reply being regenerated is shown only once its new text is there.
     if (const ChatMessagePtr replaced = m_replies.replacedRecordFor(prompt->id))
         shown.removeOne(replaced);
-    setEditTarget(nullptr); // the edited message belongs to the channel left
     m_messages->setMessages(shown);
     Q_EMIT currentPromptChanged();
     // Another conversation opens at its end, whatever the list showed before.

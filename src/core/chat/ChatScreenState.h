@@ -253,6 +253,10 @@ private:
     /** @brief Whether a request may go out now: nothing pending, a key where one is needed (else the key dialog). */
     bool mayRequest();
     void setEditTarget(const ChatMessagePtr &message);
+    /** @brief switchToPromptChannel; with @p decodeAside a very long conversation is decoded on a thread first. */
+    void openChannel(const PromptPtr &prompt, bool decodeAside);
+    /** @brief Shows the channel's messages (the rest of openChannel, once they can be read quickly). */
+    void showChannel(const PromptPtr &prompt);
 
     Settings m_settings;
     ChatHistory m_chatHistory;
@@ -276,4 +280,5 @@ private:
     PromptPtr m_currentPrompt;
     ChatMessagePtr m_editTarget; ///< the sent message being edited in the input
     bool m_started = false;
+    quint64 m_channelSwitches = 0; ///< counts switches: a channel decoded late shows only if still the latest
 };

@@ -1,6 +1,7 @@
 #include "models/ChatHistory.h"
 
 #include "log/LogUtils.h"
+#include "models/ChannelDecoder.h"
 #include "models/DataFormatError.h"
 #include "store/PreferencesStore.h"
 
@@ -8,27 +9,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-namespace {
-ChatMessageList decode(const QString &promptId, const QString &text)
-{
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
-        throw DataFormatError(QStringLiteral("The conversation of channel %1 is not valid JSON: %2")
-                                  .arg(promptId, error.errorString()));
-    if (!document.isArray())
-        throw DataFormatError(QStringLiteral("The conversation of channel %1 is not a JSON array").arg(promptId));
-    ChatMessageList records;
-    const QJsonArray array = document.array();
-    records.reserve(array.size());
-    for (const QJsonValue &item : array) {
-        if (!item.isObject())
-            throw DataFormatError(QStringLiteral("The conversation of channel %1 holds a non-object").arg(promptId));
-        records.append(ChatMessage::fromJson(item.toObject()));
-    }
-    return records;
-}
-} // namespace
+ChatHistory::ChatHistory(PreferencesStore &store) : m_store(store) {}
+
+ChatHistory::~ChatHistory() = default;
 
 ChatMessageList ChatHistory::currentMessages() const
 {
@@ -41,14 +24,47 @@ ChatHistory::Channel &ChatHistory::channel(const QString &promptId)
     auto it = m_channels.find(promptId);
     if (it != m_channels.end() && it->revision == revision)
         return *it;
-    const QString stored = m_store.getString(promptId).value_or(QString());
     Channel fresh;
     fresh.revision = revision;
-    if (!stored.isEmpty())
-        fresh.records = decode(promptId, stored); // throws before anything cached changes
+    std::unique_ptr<ChannelDecoder> decoder;
+    if (auto pending = m_decoders.find(promptId); pending != m_decoders.end()) {
+        decoder = std::move(pending->second);
+        m_decoders.erase(pending);
+    }
+    // Both throw before anything cached changes.
+    if (decoder && decoder->revision() == revision) {
+        fresh.records = decoder->take();
+    } else {
+        const QString stored = m_store.getString(promptId).value_or(QString());
+        if (!stored.isEmpty())
+            fresh.records = ChannelDecoder::decode(promptId, stored);
+    }
     if (it != m_channels.end())
         keepIdentities(it->records, fresh.records);
     return *m_channels.insert(promptId, std::move(fresh));
+}
+
+bool ChatHistory::prepareChannel(const QString &promptId, QObject *context, std::function<void()> ready)
+{
+    const quint64 revision = m_store.revision(promptId);
+    const auto known = m_channels.constFind(promptId);
+    if (known != m_channels.constEnd() && known->revision == revision)
+        return false;
+    auto pending = m_decoders.find(promptId);
+    if (pending != m_decoders.end() && pending->second->revision() != revision) {
+        m_decoders.erase(pending); // a text that changed since: decoded anew
+        pending = m_decoders.end();
+    }
+    if (pending == m_decoders.end()) {
+        const QString stored = m_store.getString(promptId).value_or(QString());
+        if (stored.size() < BackgroundDecodeChars)
+            return false;
+        pending = m_decoders.emplace(promptId, std::make_unique<ChannelDecoder>(promptId, stored, revision)).first;
+    } else if (pending->second->isFinished()) {
+        return false; // decoded: reading takes the records at once
+    }
+    QObject::connect(pending->second.get(), &ChannelDecoder::finished, context, std::move(ready));
+    return true;
 }
 
 void ChatHistory::keepIdentities(const ChatMessageList &before, ChatMessageList &after)

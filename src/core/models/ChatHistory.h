@@ -5,7 +5,13 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+#include <map>
+#include <memory>
+
+class ChannelDecoder;
 class PreferencesStore;
+class QObject;
 
 /**
  * @brief Each prompt channel's conversation, stored under the prompt id as a compact JSON array.
@@ -16,12 +22,27 @@ class PreferencesStore;
  * channel other than the loaded one changes that channel's own stored conversation and no other.
  * When another instance changed a channel's stored text, the records are read anew (unchanged
  * entries keep their records). Appends edit the stored text in place, so their cost does not grow
- * with the length of the conversation.
+ * with the length of the conversation. A very long conversation can be decoded on a thread of its
+ * own first (prepareChannel), so that reading it never holds up the event loop.
  */
 class ChatHistory
 {
 public:
-    explicit ChatHistory(PreferencesStore &store) : m_store(store) {}
+    explicit ChatHistory(PreferencesStore &store);
+    ~ChatHistory();
+    ChatHistory(const ChatHistory &) = delete;
+    ChatHistory &operator=(const ChatHistory &) = delete;
+
+    /** @brief Stored conversations at least this long (in characters) are decoded on a thread of their own. */
+    static constexpr int BackgroundDecodeChars = 1024 * 1024;
+    /**
+     * @brief Makes reading the channel quick: when its stored conversation is long and not read yet,
+     *        decodes it on a thread of its own and calls @p ready (through @p context's event loop,
+     *        not if @p context is gone) once reading it takes no decoding. Returns false, and never
+     *        calls @p ready, when reading it is quick already or the text is short (it is decoded
+     *        when read). Reading the channel before @p ready waits for the decoding.
+     */
+    bool prepareChannel(const QString &promptId, QObject *context, std::function<void()> ready);
 
     /** @brief The working list: the channel last loaded by getLatestMessages plus appends since. */
     ChatMessageList currentMessages() const;
@@ -66,5 +87,6 @@ private:
 
     PreferencesStore &m_store;
     QHash<QString, Channel> m_channels;
+    std::map<QString, std::unique_ptr<ChannelDecoder>> m_decoders; ///< channels being decoded on a thread
     QString m_currentChannel;
 };
