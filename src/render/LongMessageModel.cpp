@@ -2,6 +2,8 @@
 
 #include "chat/MessageContent.h"
 
+#include <cmath>
+
 namespace {
 constexpr int kFrameMs = 16;
 }
@@ -40,7 +42,26 @@ QVariant LongMessageModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> LongMessageModel::roleNames() const
 {
+    return pieceRoleNames();
+}
+
+QHash<int, QByteArray> LongMessageModel::pieceRoleNames()
+{
     return {{MarkdownRole, "markdown"}, {JoinedRole, "joined"}, {LengthRole, "length"}};
+}
+
+qreal LongMessageModel::estimatedHeight(int first, int count, qreal charWidth, qreal width, qreal lineSpacing,
+                                        qreal gap) const
+{
+    qreal height = 0;
+    const int end = std::min(int(m_pieces.size()), first + count);
+    for (int row = std::max(0, first); row < end; ++row) {
+        const LongTextPieces::Piece &piece = m_pieces.at(row);
+        if (row > 0 && !piece.joined)
+            height += gap;
+        height += std::ceil(piece.length * charWidth / std::max<qreal>(1, width)) * lineSpacing;
+    }
+    return height;
 }
 
 QObject *LongMessageModel::source() const

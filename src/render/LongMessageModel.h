@@ -44,6 +44,15 @@ public:
 
     /** @brief Applies a pending change now instead of at the next frame. */
     Q_INVOKABLE void flush();
+    /**
+     * @brief Height of rows @p first .. @p first + @p count - 1 before they are rendered: per piece,
+     *        its characters in lines of @p width at @p charWidth each, @p lineSpacing apart, and
+     *        @p gap above a piece that starts a new block (not above the first row).
+     */
+    Q_INVOKABLE qreal estimatedHeight(int first, int count, qreal charWidth, qreal width, qreal lineSpacing,
+                                      qreal gap) const;
+    /** @brief The role names of every LongMessageModel. */
+    static QHash<int, QByteArray> pieceRoleNames();
 
     const QVector<LongTextPieces::Piece> &pieces() const { return m_pieces; }
 

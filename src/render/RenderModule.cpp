@@ -5,7 +5,9 @@
 #include "CodeElementBuilder.h"
 #include "HighlightView.h"
 #include "LanguageDetector.h"
+#include "LongMessageGroups.h"
 #include "LongMessageModel.h"
+#include "LongMessagePieceRange.h"
 #include "LongTextCheck.h"
 #include "MessageRenderModel.h"
 
@@ -39,6 +41,8 @@ void registerRenderQmlTypes()
     qmlRegisterType<MessageRenderModel>(uri, 1, 0, "MessageRenderModel");
     qmlRegisterType<HighlightView>(uri, 1, 0, "HighlightView");
     qmlRegisterType<LongMessageModel>(uri, 1, 0, "LongMessageModel");
+    qmlRegisterType<LongMessageGroups>(uri, 1, 0, "LongMessageGroups");
+    qmlRegisterType<LongMessagePieceRange>(uri, 1, 0, "LongMessagePieceRange");
     qmlRegisterSingletonType<LongTextCheck>(uri, 1, 0, "LongText",
                                             [](QQmlEngine *, QJSEngine *) -> QObject * { return new LongTextCheck; });
     qmlRegisterUncreatableType<CodeBlockHandle>(uri, 1, 0, "CodeBlockHandle", QStringLiteral("made by MessageRenderModel"));

@@ -4,7 +4,7 @@ import Zelvo.Render 1.0
 // A long message in pieces (LongMessageModel). A piece is rendered only while it is near the
 // visible part of the list; elsewhere it keeps its measured (or, never shown, its estimated)
 // height. Opening or scrolling through a message of any size so renders a few pieces at a time,
-// each in its own frame.
+// each in its own frame, and creates the pieces of a run of them only when the run comes near.
 Column {
     id: pieces
     objectName: "longMessagePieces"
@@ -24,6 +24,11 @@ Column {
     // and one list height above and below it.
     property real nearTop: -1e9
     property real nearBottom: 1e9
+    // Runs are near only once the column has placed them (before that they all sit at the top) and
+    // the band is known: a run, once near, keeps its pieces.
+    property bool positioned: false
+    onPositioningComplete: positioned = true
+    property bool bandKnown: false
 
     // The band moves in steps of half a list height, so that scrolling re-evaluates the pieces'
     // nearness a few times per screen rather than on every pixel.
@@ -44,7 +49,10 @@ Column {
         function onHeightChanged() { pieces.updateNear() }
         function onContentHeightChanged() { pieces.updateNear() }
     }
-    Component.onCompleted: updateNear()
+    Component.onCompleted: {
+        updateNear()
+        bandKnown = true
+    }
 
     LongMessageModel {
         id: pieceModel
@@ -58,40 +66,70 @@ Column {
         font.pixelSize: 14
     }
 
+    // The pieces in runs (LongMessageGroups): a run is one placeholder with its pieces' estimated
+    // height until it first comes near; then its pieces are created, each rendered while near.
     Repeater {
-        model: pieceModel
-        delegate: Item {
-            id: piece
-            objectName: "messagePiece"
-            readonly property int gap: index > 0 && !model.joined ? 8 : 0
-            property real measured: -1
-            readonly property real estimate: Math.ceil(model.length * metrics.averageCharacterWidth
-                                                       / Math.max(1, pieces.width)) * metrics.lineSpacing
-            // From the height it has while not rendered, so that rendering it cannot change whether it is near.
-            readonly property bool near: y + gap + (measured >= 0 ? measured : estimate) > pieces.nearTop
-                                         && y < pieces.nearBottom
+        model: LongMessageGroups {
+            pieces: pieceModel
+        }
+        delegate: Column {
+            id: group
+            readonly property int first: model.first
+            readonly property real estimate: pieceModel.estimatedHeight(model.first, model.count,
+                                                                        metrics.averageCharacterWidth, pieces.width,
+                                                                        metrics.lineSpacing, 8)
+            readonly property bool near: pieces.bandKnown && pieces.positioned && y + estimate > pieces.nearTop && y < pieces.nearBottom
+            property bool opened: false
+            onNearChanged: if (near) opened = true
+            Component.onCompleted: if (near) opened = true
+            // Pieces likewise: near only once placed in the run.
+            property bool positioned: false
+            onPositioningComplete: positioned = true
 
             width: pieces.width
-            height: gap + (loader.item ? loader.item.height : measured >= 0 ? measured : estimate)
+            height: opened ? implicitHeight : estimate
 
-            Loader {
-                id: loader
-                y: piece.gap
-                width: piece.width
-                active: piece.near
-                asynchronous: true
-                sourceComponent: MessageBlocks {
-                    width: piece.width
-                    fontFamily: pieces.fontFamily
-                    // Read only while rendered: the pieces' texts never sit in the JavaScript heap together.
-                    blocks: MessageRenderModel {
-                        hardBreaks: pieces.hardBreaks
-                        content: model.markdown
-                        darkTheme: Appearance.dark
+            Repeater {
+                model: LongMessagePieceRange {
+                    source: group.opened ? pieceModel : null
+                    first: group.first
+                    count: model.count
+                }
+                delegate: Item {
+                    id: piece
+                    objectName: "messagePiece"
+                    readonly property int gap: group.first + index > 0 && !model.joined ? 8 : 0
+                    property real measured: -1
+                    readonly property real estimate: Math.ceil(model.length * metrics.averageCharacterWidth
+                                                               / Math.max(1, pieces.width)) * metrics.lineSpacing
+                    // From the height it has while not rendered, so that rendering it cannot change whether it is near.
+                    readonly property real offset: group.y + y
+                    readonly property bool near: group.positioned && offset + gap + (measured >= 0 ? measured : estimate) > pieces.nearTop
+                                                 && offset < pieces.nearBottom
+
+                    width: pieces.width
+                    height: gap + (loader.item ? loader.item.height : measured >= 0 ? measured : estimate)
+
+                    Loader {
+                        id: loader
+                        y: piece.gap
+                        width: piece.width
+                        active: piece.near
+                        asynchronous: true
+                        sourceComponent: MessageBlocks {
+                            width: piece.width
+                            fontFamily: pieces.fontFamily
+                            // Read only while rendered: the pieces' texts never sit in the JavaScript heap together.
+                            blocks: MessageRenderModel {
+                                hardBreaks: pieces.hardBreaks
+                                content: model.markdown
+                                darkTheme: Appearance.dark
+                            }
+                            onHeightChanged: piece.measured = height
+                            onTapped: pieces.tapped()
+                            onNoticeRequested: pieces.noticeRequested(text)
+                        }
                     }
-                    onHeightChanged: piece.measured = height
-                    onTapped: pieces.tapped()
-                    onNoticeRequested: pieces.noticeRequested(text)
                 }
             }
         }
