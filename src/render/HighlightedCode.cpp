@@ -3,6 +3,8 @@
 #include "LanguageDetector.h"
 #include "SyntaxRepository.h"
 
+#include <QElapsedTimer>
+
 HighlightedCode::HighlightedCode(const QString &languageName)
     : m_languageName(languageName)
 {
@@ -124,12 +126,44 @@ bool HighlightedCode::maybeDetect(bool closed, bool partialLastLine)
     // A closed block keeps no sample: its text only changes when the object is reused for another.
     m_detectedSample = closed ? QString() : sample;
     if (sameSample)
-        return false; // the guess is a function of the sample alone
+        return false; // the guess is a function of the sample alone (or is on its way)
+    if (m_guessInSteps) {
+        m_guess = std::make_shared<LanguageDetector::Guess>(sample);
+        return false;
+    }
+    m_guess.reset();
     const KSyntaxHighlighting::Definition def = LanguageDetector::detectSample(sample).definition;
     if (def == m_definition)
         return false;
     m_definition = def;
     m_highlighter.setDefinition(def);
+    return true;
+}
+
+bool HighlightedCode::stepGuess(qint64 budgetNs)
+{
+    QElapsedTimer spent;
+    spent.start();
+    while (m_guess->step() && spent.nsecsElapsed() < budgetNs) {
+    }
+    if (!m_guess->isDone())
+        return false;
+    const KSyntaxHighlighting::Definition def = m_guess->result().definition;
+    m_guess.reset();
+    if (def == m_definition)
+        return false;
+    m_definition = def;
+    m_highlighter.setDefinition(def);
+    return true;
+}
+
+bool HighlightedCode::advanceGuess(qint64 budgetNs)
+{
+    if (!m_guess || m_shared || !stepGuess(budgetNs))
+        return false;
+    highlightFrom(0, m_partialLastLine);
+    ++m_revision;
+    m_lastFirstChanged = 0;
     return true;
 }
 

@@ -9,6 +9,12 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
+namespace LanguageDetector {
+class Guess;
+}
+
 /**
  * @brief The highlighted lines of one code block, updated incrementally as the block grows.
  *
@@ -34,6 +40,22 @@ public:
      * @return index of the first line whose content or colours changed (lineCount() when none did).
      */
     int setSource(const QString &raw, bool closed, bool partialLastLine = false);
+
+    /**
+     * @brief Guesses are only started by setSource(), also the one at the close; advanceGuess() does
+     *        their work in pieces, so that a guess never stalls one update. The block keeps its
+     *        previous colours until the guess is complete.
+     */
+    void setGuessInSteps(bool on) { m_guessInSteps = on; }
+    /** @brief A guess was started and is not complete yet. */
+    bool guessPending() const { return bool(m_guess); }
+    /**
+     * @brief Advances a pending guess for about @p budgetNs (at least one step). True when it completed
+     *        with another language: the lines were highlighted again (a new revision from line 0).
+     */
+    bool advanceGuess(qint64 budgetNs = kGuessBudgetNs);
+    /** @brief Time per update for a pending guess: a few languages' markers, a small part of a frame. */
+    static constexpr qint64 kGuessBudgetNs = 300000;
 
     /** @brief Growth of a partial last line after which its colours are renewed. */
     static constexpr int kPartialLineStep = 64;
@@ -89,6 +111,7 @@ private:
 
     void highlightFrom(int first, bool partialLastLine);
     bool maybeDetect(bool closed, bool partialLastLine);
+    bool stepGuess(qint64 budgetNs);
 
     QString m_languageName;
     QString m_raw;
@@ -98,6 +121,8 @@ private:
     bool m_detectedAtClose = false;
     bool m_sampleSettled = false;  ///< the text detection reads can no longer change while the block grows
     QString m_detectedSample;      ///< what the latest guess of an open block read
+    bool m_guessInSteps = false;
+    std::shared_ptr<LanguageDetector::Guess> m_guess; ///< a guess in steps, not complete yet
     KSyntaxHighlighting::Definition m_definition;
     LineHighlighter m_highlighter;
     QVector<Line> m_lines;

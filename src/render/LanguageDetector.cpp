@@ -321,25 +321,63 @@ Result detect(const QString &code)
 
 Result detectSample(const QString &sample)
 {
-    QStringList lines = sample.split(QLatin1Char('\n'));
-    lines.removeLast(); // every sampled line ends with a line break
-    const QString trimmed = sample.trimmed();
-    if (trimmed.isEmpty())
-        return {};
-    if (NonCodeText::isNonCode(lines))
-        return {};
-
-    QVector<Candidate> &list = candidates();
-    if ((trimmed.startsWith(QLatin1Char('{')) || trimmed.startsWith(QLatin1Char('['))) && FormatChecks::isJson(trimmed)) {
-        const int json = indexOf(QStringLiteral("JSON"));
-        if (json >= 0)
-            return {list.at(json).definition, 100};
+    Guess guess(sample);
+    while (guess.step()) {
     }
+    return guess.result();
+}
 
-    QVector<double> scores(list.size(), 0.0);
-    for (int i = 0; i < list.size(); ++i)
-        scores[i] = markerScore(list.at(i), sample);
-    applyFormatChecks(lines, trimmed, scores);
+Guess::Guess(const QString &sample)
+    : m_sample(sample)
+{
+}
+
+bool Guess::step()
+{
+    if (m_done)
+        return false;
+    if (m_next < 0) {
+        prepare();
+        m_next = 0;
+        return !m_done;
+    }
+    const QVector<Candidate> &list = candidates();
+    if (m_next < list.size()) {
+        m_scores[m_next] = markerScore(list.at(m_next), m_sample);
+        ++m_next;
+        return true;
+    }
+    decide();
+    m_done = true;
+    return false;
+}
+
+void Guess::prepare()
+{
+    m_lines = m_sample.split(QLatin1Char('\n'));
+    m_lines.removeLast(); // every sampled line ends with a line break
+    m_trimmed = m_sample.trimmed();
+    if (m_trimmed.isEmpty() || NonCodeText::isNonCode(m_lines)) {
+        m_done = true;
+        return;
+    }
+    const QVector<Candidate> &list = candidates();
+    if ((m_trimmed.startsWith(QLatin1Char('{')) || m_trimmed.startsWith(QLatin1Char('['))) && FormatChecks::isJson(m_trimmed)) {
+        const int json = indexOf(QStringLiteral("JSON"));
+        if (json >= 0) {
+            m_result = {list.at(json).definition, 100};
+            m_done = true;
+            return;
+        }
+    }
+    m_scores = QVector<double>(list.size(), 0.0);
+}
+
+void Guess::decide()
+{
+    const QVector<Candidate> &list = candidates();
+    QVector<double> &scores = m_scores;
+    applyFormatChecks(m_lines, m_trimmed, scores);
 
     QVector<int> order(list.size());
     for (int i = 0; i < order.size(); ++i)
@@ -347,13 +385,13 @@ Result detectSample(const QString &sample)
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return scores[a] > scores[b]; });
 
     // Positive evidence first: weak hits on text that reads like prose colour nothing.
-    const double needed = NonCodeText::proseShare(lines) >= 0.5 ? kProseEvidence : kMinEvidence;
+    const double needed = NonCodeText::proseShare(m_lines) >= 0.5 ? kProseEvidence : kMinEvidence;
     if (order.isEmpty() || scores[order.first()] < needed)
-        return {};
+        return;
 
     // A clear lead by typical constructs decides; only close calls are settled by highlighting.
     const bool clearLead = order.size() > 1 && scores[order[0]] >= 2 * scores[order[1]] + 5;
-    const QVector<QStringRef> refs = sample.splitRef(QLatin1Char('\n')).mid(0, kHighlightedLines);
+    const QVector<QStringRef> refs = m_sample.splitRef(QLatin1Char('\n')).mid(0, kHighlightedLines);
     for (int k = 0; !clearLead && k < kHighlightedCandidates && k < order.size(); ++k) {
         const int i = order.at(k);
         if (scores[i] < needed)
@@ -366,9 +404,8 @@ Result detectSample(const QString &sample)
         if (scores[i] >= needed && (best < 0 || scores[i] > scores[best]))
             best = i;
     }
-    if (best < 0)
-        return {};
-    return {list.at(best).definition, scores[best]};
+    if (best >= 0)
+        m_result = {list.at(best).definition, scores[best]};
 }
 
 } // namespace LanguageDetector

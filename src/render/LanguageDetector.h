@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 /**
  * @brief Guesses the language of a code block that names none.
@@ -36,6 +37,34 @@ struct Result
 
 /** @brief detect() on a text's sample (sampleOf()); detect(code) == detectSample(sampleOf(code)). */
 [[nodiscard]] Result detectSample(const QString &sample);
+
+/**
+ * @brief detectSample() in small steps (the checks of the whole text, one candidate's markers, the
+ *        decision), so that a guess can be spread over several updates instead of stalling one.
+ */
+class Guess
+{
+public:
+    explicit Guess(const QString &sample);
+
+    /** @brief Does the next step; false once the guess is complete (result() holds it). */
+    bool step();
+    bool isDone() const { return m_done; }
+    const QString &sample() const { return m_sample; }
+    const Result &result() const { return m_result; }
+
+private:
+    void prepare();
+    void decide();
+
+    QString m_sample;
+    QStringList m_lines;
+    QString m_trimmed;
+    QVector<double> m_scores;
+    int m_next = -1; // -1: the checks of the whole text come first; then the next candidate
+    bool m_done = false;
+    Result m_result;
+};
 
 /**
  * @brief Loads everything detection needs (definitions, compiled patterns), so that no detection pays

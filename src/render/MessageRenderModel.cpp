@@ -185,9 +185,41 @@ void MessageRenderModel::setHardBreaks(bool on)
 void MessageRenderModel::flush()
 {
     m_frameTimer.stop();
-    if (m_applied && (m_source ? m_source->revision() == m_shownRevision : m_pending == m_text))
-        return;
-    apply(currentText());
+    if (!m_applied || (m_source ? m_source->revision() != m_shownRevision : m_pending != m_text))
+        apply(currentText());
+    advanceGuesses();
+}
+
+void MessageRenderModel::noteGuess(const std::shared_ptr<HighlightedCode> &code)
+{
+    if (code && code->guessPending() && !m_guessing.contains(code))
+        m_guessing.append(code);
+}
+
+void MessageRenderModel::advanceGuesses()
+{
+    QElapsedTimer spent;
+    spent.start();
+    for (int i = 0; i < m_guessing.size() && spent.nsecsElapsed() < HighlightedCode::kGuessBudgetNs;) {
+        const std::shared_ptr<HighlightedCode> code = m_guessing.at(i);
+        const bool changed = code->advanceGuess(HighlightedCode::kGuessBudgetNs - spent.nsecsElapsed());
+        if (changed) {
+            for (int row = 0; row < m_blocks.size(); ++row) {
+                if (m_blocks.at(row).code == code && m_handles.at(row))
+                    m_handles.at(row)->setCode(code);
+            }
+        }
+        if (code->guessPending() && !code->isShared()) {
+            ++i;
+            continue;
+        }
+        m_guessing.removeAt(i);
+        if (code->isClosed() && !m_tailCode.contains(code))
+            RenderCache::insertCode(code); // finished while its guess was under way
+    }
+    // The guesses go on in the next frames, also when no text arrives.
+    if (!m_guessing.isEmpty() && !m_frameTimer.isActive())
+        m_frameTimer.start(kFrameMs);
 }
 
 QString MessageRenderModel::copyText(int row, const QString &anchor) const
@@ -245,8 +277,12 @@ void MessageRenderModel::apply(const QString &text)
     }
     const int nowFinished = result.blocks.size() - result.tailBlockCount;
     const int finishedCode = codeObjectsIn(result.blocks, 0, nowFinished);
-    for (int i = 0; i < finishedCode && i < collector.used.size(); ++i)
-        RenderCache::insertCode(collector.used.at(i));
+    for (int i = 0; i < collector.used.size(); ++i) {
+        noteGuess(collector.used.at(i));
+        // A block whose guess is under way enters the cache once it is complete (advanceGuesses()).
+        if (i < finishedCode && !collector.used.at(i)->guessPending())
+            RenderCache::insertCode(collector.used.at(i));
+    }
     m_tailCode = collector.used.mid(finishedCode);
 
     const int firstChanged = m_finishedCount;
@@ -304,6 +340,7 @@ bool MessageRenderModel::extendsShownText(const QString &text)
 void MessageRenderModel::fullRender(const QString &text)
 {
     m_verifiedSize = text.size();
+    m_guessing.clear(); // a whole render makes its guesses at once
     RenderCache::Message message;
     QVector<std::shared_ptr<HighlightedCode>> used;
     if (RenderCache::findMessage(text, m_dark, &message, m_hardBreaks)) {
@@ -459,7 +496,9 @@ bool MessageRenderModel::appendToOpenFence(const QString &text)
         block.code = fresh;
         m_tailCode = {fresh};
     }
+    block.code->setGuessInSteps(true); // its language guesses are spread over frames (advanceGuesses())
     block.code->setSource(raw, false, !text.endsWith(QLatin1Char('\n')));
+    noteGuess(block.code);
     if (CodeBlockHandle *handle = m_handles.last())
         handle->setCode(block.code);
     return true;

@@ -16,7 +16,9 @@
  * @brief The blocks of one message for QML, kept up to date cheaply while the message grows.
  *
  * Finished top-level blocks are kept; an update re-parses only from the start of the last one, and
- * while that is an open code fence not even that: new lines are highlighted from the saved state.
+ * while that is an open code fence not even that: new lines are highlighted from the saved state, and
+ * guesses of its language are spread over the following frames (the block keeps its colours until a
+ * guess is complete), also after the block closed and when no more text arrives.
  * Plain words added to an open paragraph extend its rich text without parsing.
  * Content changes are coalesced to at most one update per frame (the first one applies at once).
  *
@@ -73,6 +75,8 @@ public:
     Q_INVOKABLE QString copyText(int row, const QString &anchor) const;
 
     const QVector<RenderBlock> &blocks() const { return m_blocks; }
+    /** @brief A code block's language guess is still under way (flush() goes on with it). */
+    bool guessing() const { return !m_guessing.isEmpty(); }
     /** @brief Number of blocks that later text can no longer change. */
     int finishedCount() const { return m_finishedCount; }
 
@@ -100,6 +104,8 @@ private:
     bool appendPlainText(const QString &text);
     void setAppendPoint(int appendAt, const QString &text);
     void beginOpenFence(const QString &text, int fenceOffset);
+    void noteGuess(const std::shared_ptr<HighlightedCode> &code);
+    void advanceGuesses();
     void setBlocks(const QVector<RenderBlock> &tail, int first, int appendAt);
     TextBlockHandle *makeTextHandle(const RenderBlock &block, int appendAt);
 
@@ -127,6 +133,7 @@ private:
     int m_fenceBodyOffset = 0;   // where the block's first content line starts
     int m_fenceScanOffset = 0;   // lines before this offset hold no closing fence
     QVector<std::shared_ptr<HighlightedCode>> m_tailCode; // code objects of the tail, for reuse
+    QVector<std::shared_ptr<HighlightedCode>> m_guessing; // code blocks whose language guess is under way
     // Plain text appended to the shown text goes into the last block's html at this offset (-1: the
     // parser decides); the shown text's trailing spaces are not in the html yet.
     int m_appendAt = -1;

@@ -243,26 +243,34 @@ private Q_SLOTS:
         QFETCH(QString, source);
         HighlightedCode whole(language);
         whole.setSource(source, true);
-        HighlightedCode grown(language);
-        for (int n = 1; n <= source.size(); n += 3) {
-            // As a stream delivers it: every line ended, the last one possibly still being written.
-            QString part = source.left(n);
-            const bool partial = !part.endsWith(QLatin1Char('\n'));
-            if (partial)
-                part += QLatin1Char('\n');
-            grown.setSource(part, false, partial);
-        }
-        grown.setSource(source, true);
-        QCOMPARE(grown.definitionName(), whole.definitionName());
-        QCOMPARE(grown.lineCount(), whole.lineCount());
-        for (int i = 0; i < whole.lineCount(); ++i) {
-            QCOMPARE(grown.lineText(i), whole.lineText(i));
-            const auto a = grown.lineRuns(i), b = whole.lineRuns(i);
-            QCOMPARE(a.size(), b.size());
-            for (int r = 0; r < a.size(); ++r) {
-                QCOMPARE(a[r].start, b[r].start);
-                QCOMPARE(a[r].length, b[r].length);
-                QCOMPARE(a[r].classId, b[r].classId);
+        // Guessed at once, and guessed in steps (one step per update, the rest after the close).
+        for (const bool inSteps : {false, true}) {
+            HighlightedCode grown(language);
+            grown.setGuessInSteps(inSteps);
+            for (int n = 1; n <= source.size(); n += 3) {
+                // As a stream delivers it: every line ended, the last one possibly still being written.
+                QString part = source.left(n);
+                const bool partial = !part.endsWith(QLatin1Char('\n'));
+                if (partial)
+                    part += QLatin1Char('\n');
+                grown.setSource(part, false, partial);
+                grown.advanceGuess(1);
+            }
+            grown.setSource(source, true);
+            for (int i = 0; i < 1000 && grown.guessPending(); ++i)
+                grown.advanceGuess(1);
+            QVERIFY(!grown.guessPending());
+            QCOMPARE(grown.definitionName(), whole.definitionName());
+            QCOMPARE(grown.lineCount(), whole.lineCount());
+            for (int i = 0; i < whole.lineCount(); ++i) {
+                QCOMPARE(grown.lineText(i), whole.lineText(i));
+                const auto a = grown.lineRuns(i), b = whole.lineRuns(i);
+                QCOMPARE(a.size(), b.size());
+                for (int r = 0; r < a.size(); ++r) {
+                    QCOMPARE(a[r].start, b[r].start);
+                    QCOMPARE(a[r].length, b[r].length);
+                    QCOMPARE(a[r].classId, b[r].classId);
+                }
             }
         }
         QFETCH(QString, guess);

@@ -163,6 +163,14 @@ struct DocumentViews
     std::vector<std::shared_ptr<QTextDocument>> docs;
 };
 
+// The frames after a stream: language guesses still under way complete.
+void finishGuesses(MessageRenderModel &model)
+{
+    for (int i = 0; i < 10000 && model.guessing(); ++i)
+        model.flush();
+    QVERIFY(!model.guessing());
+}
+
 QStringList wholeStructure(const QString &text)
 {
     return structure(MarkdownRenderer(HighlightTheme::light()).render(text).blocks);
@@ -219,6 +227,7 @@ private Q_SLOTS:
             model.setContent(document.left(pos));
             model.flush();
         }
+        finishGuesses(model);
         RenderCache::clear();
         const MarkdownRenderer::Result whole = MarkdownRenderer(HighlightTheme::light()).render(document);
         compareSnapshots(snapshot(model.blocks()), snapshot(whole.blocks));
@@ -286,6 +295,7 @@ private Q_SLOTS:
             model.flush();
             QCOMPARE(structure(model.blocks()), wholeStructure(prefix));
         }
+        finishGuesses(model);
         RenderCache::clear();
         compareSnapshots(snapshot(model.blocks()), snapshot(MarkdownRenderer(HighlightTheme::light()).render(document).blocks));
     }
@@ -465,6 +475,7 @@ private Q_SLOTS:
         const std::shared_ptr<HighlightedCode> openCode = model.blocks().last().code;
         model.setContent(document);
         model.flush();
+        finishGuesses(model);
         int codeRow = -1;
         for (int i = 0; i < model.blocks().size(); ++i)
             codeRow = model.blocks().at(i).kind == RenderBlock::Code ? i : codeRow;
@@ -473,6 +484,34 @@ private Q_SLOTS:
         RenderCache::clear();
         const MarkdownRenderer::Result whole = MarkdownRenderer(HighlightTheme::light()).render(document);
         compareSnapshots(snapshot(model.blocks()), snapshot(whole.blocks));
+    }
+
+    // A guess under way goes on in the frames after the last text (the stream may stop inside a block):
+    // the block's view is told, and the colours end as the whole text's.
+    void guessGoesOnWithoutNewText()
+    {
+        QString document = QStringLiteral("Intro.\n\n```\n");
+        for (int i = 0; i < 70; ++i)
+            document += QStringLiteral("    result_%1 = compute(value_%1, factor=%1)  # step %1\n").arg(i);
+        MessageRenderModel model;
+        // The block opens, then all its lines arrive at once: the guess starts in the last update.
+        model.setContent(document.left(document.indexOf(QStringLiteral("```")) + 4));
+        model.flush();
+        model.setContent(document);
+        model.flush();
+        auto *handle = qobject_cast<CodeBlockHandle *>(model.data(model.index(1), MessageRenderModel::CodeRole).value<QObject *>());
+        QVERIFY(handle);
+        QSignalSpy changed(handle, &CodeBlockHandle::changed);
+        const QString before = handle->definitionName(); // plain while the guess is under way
+        finishGuesses(model);
+        RenderCache::clear();
+        const MarkdownRenderer::Result whole = MarkdownRenderer(HighlightTheme::light()).render(document);
+        compareSnapshots(snapshot(model.blocks()), snapshot(whole.blocks));
+        QCOMPARE(handle->definitionName(), QStringLiteral("Python"));
+        if (before != handle->definitionName()) {
+            QVERIFY(!changed.isEmpty()); // the view was told: every line has new colours
+            QCOMPARE(changed.last().at(0).toInt(), 0);
+        }
     }
 
     void editsRenderWhole()
