@@ -350,9 +350,15 @@ public:
     using QGuiApplication::QGuiApplication;
 
     void timeEvents() { m_timing = true; }
+    /** @brief The longest event by the clock, with the CPU time the UI thread spent in it (less when
+     *         other processes had the CPU meanwhile), and the most CPU time any event took. */
     QString longestEvent() const
     {
-        return QStringLiteral("%1 ms in %2").arg(m_longestEventMs, 0, 'f', 0).arg(m_longestEvent);
+        return QStringLiteral("%1 ms (CPU %2 ms) in %3; most CPU in one event %4 ms")
+            .arg(m_longestEventMs, 0, 'f', 0)
+            .arg(m_longestEventCpuMs, 0, 'f', 0)
+            .arg(m_longestEvent)
+            .arg(m_longestCpuMs, 0, 'f', 0);
     }
 
     bool notify(QObject *receiver, QEvent *event) override
@@ -369,15 +375,20 @@ public:
         const QString before = describe(receiver, type);
         ++m_depth;
         const double start = bench::monotonicMs();
+        const double startCpu = bench::threadCpuMs();
         const bool result = QGuiApplication::notify(receiver, event);
         const double spent = bench::monotonicMs() - start;
         --m_depth;
         if (m_logOverMs > 0 && spent > m_logOverMs)
-            std::fprintf(stderr, "event %.1f ms at %.0f ms (CLOCK_MONOTONIC): %s\n", spent, start, qPrintable(before));
+            std::fprintf(stderr, "event %.1f ms (CPU %.1f ms) at %.0f ms (CLOCK_MONOTONIC): %s\n", spent,
+                         bench::threadCpuMs() - startCpu, start, qPrintable(before));
+        const double cpu = bench::threadCpuMs() - startCpu;
         if (spent > m_longestEventMs) {
             m_longestEventMs = spent;
             m_longestEvent = before;
+            m_longestEventCpuMs = cpu;
         }
+        m_longestCpuMs = std::max(m_longestCpuMs, cpu);
         return result;
     }
 
@@ -402,6 +413,8 @@ private:
     const int m_logOverMs = qEnvironmentVariableIntValue("BENCH_LOG_EVENTS_MS");
     int m_depth = 0;
     double m_longestEventMs = 0;
+    double m_longestEventCpuMs = 0;
+    double m_longestCpuMs = 0;
     QString m_longestEvent;
 };
 
