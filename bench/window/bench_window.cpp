@@ -5,7 +5,7 @@
 //                            pipeline (ChatService -> ChatScreenState -> MessageRenderModel), same run
 //   append_ms_10000          UI-thread CPU to append one exchange (question and whole reply) to a
 //                            channel of 10,000 messages, until the next frame is drawn (median of 5;
-//                            instruction counts of the appends alone: valgrind --tool=callgrind
+//                            instruction counts of the same 5 appends alone: valgrind --tool=callgrind
 //                            --collect-atstart=no bench_window append)
 //   soak_rss_growth_pct      RSS growth from reply 50 to reply 1,000 of 1,000 streamed 4 KB replies
 //   long_block_max_stall_ms  longest gap of the event loop while a stored 10 MB single-paragraph
@@ -258,8 +258,12 @@ void appendAt10000()
     int frames = 0;
     QObject::connect(app.window, &QQuickWindow::frameSwapped, app.window, [&frames] { ++frames; });
     std::vector<double> runs;
+    QString framesPerAppend; // a second frame drawn within an append costs a repaint of its own
     for (int r = 0; r < 6; ++r) {
-        CALLGRIND_TOGGLE_COLLECT;
+        // The first append is left out, as of the median: it carries one-time costs (a list shared
+        // with the history store copied, tables built on first use).
+        if (r > 0)
+            CALLGRIND_TOGGLE_COLLECT;
         const double t0 = bench::threadCpuMs();
         send(controller, QStringLiteral("Another question %1").arg(r));
         if (!app.service() || app.service()->replies.isEmpty() || !app.service()->replies.last())
@@ -268,13 +272,16 @@ void appendAt10000()
         const int before = frames;
         waitUntil([&] { return frames > before && !controller->property("sending").toBool(); }, 5000);
         const double spent = bench::threadCpuMs() - t0;
-        CALLGRIND_TOGGLE_COLLECT;
-        if (r > 0)
+        if (r > 0) {
+            CALLGRIND_TOGGLE_COLLECT;
             runs.push_back(spent);
+        }
+        framesPerAppend += QStringLiteral(" %1").arg(frames - before);
         processFor(700); // the follow-up scroll, outside the measurement
     }
     const int count = controller->property("messages").value<ChatMessageListModel *>()->count();
-    std::printf("  append one exchange at %d messages: median %.2f ms CPU\n", count - 2, bench::median(runs));
+    std::printf("  append one exchange at %d messages: median %.2f ms CPU (frames drawn per append:%s)\n", count - 2,
+                bench::median(runs), qPrintable(framesPerAppend));
     bench::figure("append_ms_10000", bench::median(runs));
 }
 

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPalette>
+#include <QQmlPropertyMap>
 
 #ifdef ZELVO_HAVE_QTDBUS
 #include <QDBusArgument>
@@ -134,6 +135,27 @@ QVariantMap Appearance::paletteOf(bool dark)
     static const QVariantMap light = palette.value(QLatin1String("light")).toObject().toVariantMap();
     static const QVariantMap darkColours = palette.value(QLatin1String("dark")).toObject().toVariantMap();
     return dark ? darkColours : light;
+}
+
+QObject *Appearance::colors()
+{
+    if (!m_colors) {
+        m_colors = new QQmlPropertyMap(this);
+        updateColors();
+        connect(this, &Appearance::darkChanged, this, &Appearance::updateColors);
+    }
+    return m_colors;
+}
+
+void Appearance::updateColors()
+{
+    const QVariantMap colours = palette();
+    for (auto it = colours.constBegin(); it != colours.constEnd(); ++it) {
+        const QColor colour(it.value().toString());
+        // Only a changed value notifies: the bindings on it are evaluated again.
+        if (m_colors->value(it.key()).value<QColor>() != colour)
+            m_colors->insert(it.key(), colour);
+    }
 }
 
 QString Appearance::colour(const QString &name, bool dark)

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QVariantMap>
 
+class QQmlPropertyMap;
+
 /**
  * @brief The light or dark appearance of the window, and the colours of each.
  *
@@ -19,6 +21,11 @@ class Appearance : public QObject
     Q_PROPERTY(QString overrideScheme READ overrideScheme WRITE setOverrideScheme NOTIFY darkChanged)
     /** @brief The colours of the current scheme by name (":/render/palette.json"), as "#RRGGBB" texts. */
     Q_PROPERTY(QVariantMap palette READ palette NOTIFY darkChanged)
+    /**
+     * @brief The same colours as colour values on one object that stays (each follows the scheme):
+     *        a binding reads one of them without the whole palette becoming a JavaScript object.
+     */
+    Q_PROPERTY(QObject *colors READ colors CONSTANT)
 
 public:
     static Appearance *instance();
@@ -27,6 +34,7 @@ public:
     QString overrideScheme() const { return m_override; }
     void setOverrideScheme(const QString &scheme);
     QVariantMap palette() const { return paletteOf(isDark()); }
+    QObject *colors();
 
     /** @brief The colours of the dark or the light scheme. */
     static QVariantMap paletteOf(bool dark);
@@ -43,7 +51,9 @@ private:
     explicit Appearance(QObject *parent = nullptr);
     void queryPortal();
     bool paletteIsDark() const;
+    void updateColors();
 
     QString m_override;
     int m_portalScheme = -1; // -1: unknown
+    QQmlPropertyMap *m_colors = nullptr; // made on first use
 };

@@ -110,8 +110,9 @@ QVariant MessageRenderModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> MessageRenderModel::roleNames() const
 {
-    return {{KindRole, "kind"}, {HtmlRole, "html"}, {LanguageRole, "language"}, {CodeRole, "codeBlock"},
-            {CopyTextsRole, "copyTexts"}, {TextBlockRole, "textBlock"}};
+    // Only the roles the views read: a view builds a type with one property per role name for
+    // every model it shows, i.e. for every message row. The others stay readable through data().
+    return {{KindRole, "kind"}, {CodeRole, "codeBlock"}, {TextBlockRole, "textBlock"}};
 }
 
 const QString &MessageRenderModel::currentText() const

@@ -44,12 +44,12 @@ class MessageRenderModel : public QAbstractListModel
 
 public:
     enum Roles {
-        KindRole = Qt::UserRole + 1, ///< "text", "code" or "rule"
+        KindRole = Qt::UserRole + 1, ///< "kind": "text", "code" or "rule" (roles without a name: C++ only)
         HtmlRole,                    ///< rich text of a text block
         LanguageRole,                ///< fence language of a code block ("" when none)
-        CodeRole,                    ///< CodeBlockHandle of a code block
+        CodeRole,                    ///< "codeBlock": CodeBlockHandle of a code block
         CopyTextsRole,               ///< texts of the inline code anchors of a text block
-        TextBlockRole,               ///< TextBlockHandle of a text block (its view's document)
+        TextBlockRole,               ///< "textBlock": TextBlockHandle of a text block (its view's document)
     };
     Q_ENUM(Roles)
 

@@ -10,6 +10,7 @@
 #include "LongMessagePieceRange.h"
 #include "LongTextCheck.h"
 #include "MessageRenderModel.h"
+#include "RoleIcon.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -43,6 +44,7 @@ void registerRenderQmlTypes()
     qmlRegisterType<LongMessageModel>(uri, 1, 0, "LongMessageModel");
     qmlRegisterType<LongMessageGroups>(uri, 1, 0, "LongMessageGroups");
     qmlRegisterType<LongMessagePieceRange>(uri, 1, 0, "LongMessagePieceRange");
+    qmlRegisterType<RoleIcon>(uri, 1, 0, "RoleIcon");
     qmlRegisterSingletonType<LongTextCheck>(uri, 1, 0, "LongText",
                                             [](QQmlEngine *, QJSEngine *) -> QObject * { return new LongTextCheck; });
     qmlRegisterUncreatableType<CodeBlockHandle>(uri, 1, 0, "CodeBlockHandle", QStringLiteral("made by MessageRenderModel"));

@@ -5,9 +5,11 @@
 #include <QClipboard>
 #include <QQmlEngine>
 #include <QQmlProperty>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScreen>
 #include <QQuickTextDocument>
 #include <QTextDocument>
 #include <QtTest>
@@ -130,6 +132,42 @@ private Q_SLOTS:
         QCOMPARE(icon->x() + icon->width(), root->width() - 12);
         QCOMPARE(bubble->x(), 12.0);
         QCOMPARE(bubble->x() + bubble->width(), icon->x() - 8);
+    }
+
+    // The role icon draws its SVG exactly as an Image of that SVG at the same size would.
+    void roleIconLooksLikeItsSvg_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("person") << "person: true" << "role-person.svg";
+        QTest::newRow("cloud") << "person: false" << "role-cloud.svg";
+        QTest::newRow("warning") << "person: true; warning: true" << "role-error.svg";
+    }
+    void roleIconLooksLikeItsSvg()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, file);
+        const QString qml = QStringLiteral(
+            "import QtQuick 2.15\nimport Zelvo.Render 1.0\n"
+            "Rectangle { width: 64; height: 32; color: \"#f5f3f7\"\n"
+            "  Image { x: 4; y: 4; width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24;"
+            " smooth: true; source: \"qrc:/render/icons/%2\" }\n"
+            "  RoleIcon { x: 36; y: 4; width: 24; height: 24; %1 } }").arg(setting, file);
+        m_view = std::make_unique<QQuickView>();
+        QQmlComponent component(m_view->engine());
+        component.setData(qml.toUtf8(), QUrl());
+        QQuickItem *root = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        m_view->setContent(QUrl(), &component, root);
+        m_view->resize(64, 32);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QImage shot;
+        QTRY_VERIFY((shot = m_view->screen()->grabWindow(m_view->winId()).toImage()).width() >= 64);
+        const QImage image = shot.copy(4, 4, 24, 24).convertToFormat(QImage::Format_RGB32);
+        const QImage icon = shot.copy(36, 4, 24, 24).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(image != QImage(24, 24, QImage::Format_RGB32)); // something was drawn
+        QCOMPARE(icon, image);
     }
 
     void emptyContentIsPaddingOnly()

@@ -28,12 +28,12 @@ Item {
 
     readonly property bool isUser: role === "user"
     readonly property bool isError: role === "error"
-    /** @brief The colours of the window's light or dark scheme. */
-    readonly property var palette: Appearance.palette
-    readonly property color accent: palette.accent
+    /** @brief The colours of the window's light or dark scheme, each a colour value that follows the scheme. */
+    readonly property QtObject colors: Appearance.colors
+    readonly property color accent: colors.accent
     /** @brief Fill of an error's bubble, and the colour its icon (role-error.svg) is drawn in; the app's theme sets them. */
-    property color errorFill: palette.errorBubble
-    property color errorAccent: palette.errorAccent
+    property color errorFill: colors.errorBubble
+    property color errorAccent: colors.errorAccent
     /** @brief The font family of the message text: the app's, in every language. */
     property string fontFamily: Qt.application.font.family
     readonly property alias blocks: blockModel
@@ -95,25 +95,14 @@ Item {
         x: root.mirrored ? 12 : icon.x + icon.width + 8
         y: 6
         width: root.width - 12 - icon.width - 8 - 12
-        height: textTop + (root.textHidden ? 0 : root.longText ? longColumn.height : column.height) + 8
+        height: textTop + (root.textHidden ? 0 : root.longTextItem ? root.longTextItem.height : column.height) + 8
         // Where the text begins: below the header when there is one.
-        readonly property real textTop: 8 + (headerLoader.active ? headerLoader.height + 8 : 0)
+        readonly property real textTop: 8 + (root.headerItem ? root.headerItem.height + 8 : 0)
         radius: 4
-        color: root.isError ? root.errorFill : root.isUser ? root.palette.bubbleUser : root.palette.bubbleAssistant
+        color: root.isError ? root.errorFill : root.isUser ? root.colors.bubbleUser : root.colors.bubbleAssistant
 
         TapHandler {
             onTapped: root.tapped()
-        }
-
-        Loader {
-            id: headerLoader
-            objectName: "bubbleHeader"
-            x: column.x
-            y: 8
-            width: column.width
-            active: root.header !== null
-            visible: active
-            sourceComponent: root.header
         }
 
         MessageBlocks {
@@ -127,24 +116,63 @@ Item {
             onTapped: root.tapped()
             onNoticeRequested: root.noticeRequested(text)
         }
+    }
 
-        // A long message: in pieces, only those near the visible part of the list rendered.
+    // The header and a long message's pieces are rare: made when needed, not with every row.
+    /** @brief The header item while there is a header (a Loader of it), else null. */
+    property Item headerItem: null
+    /** @brief The pieces of a long message while it is shown in pieces, else null. */
+    property Item longTextItem: null
+    onHeaderChanged: updateHeader()
+    onLongTextChanged: updateLongText()
+    onTextHiddenChanged: updateLongText()
+    Component.onCompleted: {
+        if (header !== null)
+            updateHeader()
+        if (longText)
+            updateLongText()
+    }
+    function updateHeader() {
+        if (header !== null && headerItem === null)
+            headerItem = headerComponent.createObject(bubble)
+        else if (header === null && headerItem !== null) {
+            headerItem.destroy()
+            headerItem = null
+        }
+    }
+    function updateLongText() {
+        const wanted = longText && !textHidden
+        if (wanted && longTextItem === null)
+            longTextItem = longTextComponent.createObject(bubble)
+        else if (!wanted && longTextItem !== null) {
+            longTextItem.destroy()
+            longTextItem = null
+        }
+    }
+    Component {
+        id: headerComponent
         Loader {
-            id: longColumn
+            objectName: "bubbleHeader"
+            x: column.x
+            y: 8
+            width: column.width
+            sourceComponent: root.header
+        }
+    }
+    // A long message: in pieces, only those near the visible part of the list rendered.
+    Component {
+        id: longTextComponent
+        LongMessagePieces {
             x: column.x
             y: bubble.textTop
             width: column.width
-            active: root.longText && !root.textHidden
-            sourceComponent: LongMessagePieces {
-                width: longColumn.width
-                hardBreaks: root.isUser
-                fontFamily: root.fontFamily
-                message: root.message
-                content: root.message ? "" : root.content
-                view: root.ListView.view
-                onTapped: root.tapped()
-                onNoticeRequested: root.noticeRequested(text)
-            }
+            hardBreaks: root.isUser
+            fontFamily: root.fontFamily
+            message: root.message
+            content: root.message ? "" : root.content
+            view: root.ListView.view
+            onTapped: root.tapped()
+            onNoticeRequested: root.noticeRequested(text)
         }
     }
 }

@@ -21,8 +21,8 @@ Column {
     /** @brief A short notice to show for 1 second (after a code copy). */
     signal noticeRequested(string text)
 
-    /** @brief The colours of the window's light or dark scheme (read once per column, not per block). */
-    readonly property var palette: Appearance.palette
+    /** @brief The colours of the window's light or dark scheme, each a colour value that follows the scheme. */
+    readonly property QtObject colors: Appearance.colors
 
     spacing: 8
 
@@ -50,7 +50,7 @@ Column {
                     objectName: "rule"
                     width: column.width
                     height: 1
-                    color: column.palette.rule
+                    color: column.colors.rule
                 }
             }
             DelegateChoice {
@@ -67,9 +67,9 @@ Column {
                     wrapMode: TextEdit.Wrap
                     font.family: column.fontFamily
                     font.pixelSize: 14
-                    color: column.palette.messageText
-                    selectionColor: column.palette.selection
-                    selectedTextColor: column.palette.messageText
+                    color: column.colors.messageText
+                    selectionColor: column.colors.selection
+                    selectedTextColor: column.colors.messageText
                     Component.onCompleted: model.textBlock.attach(textDocument)
 
                     TapHandler {

@@ -173,35 +173,41 @@ Page {
                 id: entry
                 objectName: "message" + index
                 width: ListView.view.width
-                // A message opened from the search: a tint over it that fades out.
-                Rectangle {
-                    objectName: "searchHighlight"
-                    anchors.fill: parent
-                    color: Theme.accent
-                    radius: 4
-                    opacity: 0
-                    visible: opacity > 0
-                    readonly property bool shown: screen.highlightedRow === index
-                    Component.onCompleted: if (shown) opacity = 0.25
-                    onShownChanged: {
-                        if (shown) {
-                            fade.stop()
-                            opacity = 0.25
-                        } else {
-                            fade.start()
+                // A message opened from the search: a tint over it that fades out, made the
+                // first time the row is highlighted (not with every row).
+                readonly property bool highlighted: screen.highlightedRow === index
+                property Item searchTint: null
+                onHighlightedChanged: if (highlighted && !searchTint) searchTint = searchTintComponent.createObject(entry)
+                Component.onCompleted: if (highlighted) searchTint = searchTintComponent.createObject(entry)
+                Component {
+                    id: searchTintComponent
+                    Rectangle {
+                        objectName: "searchHighlight"
+                        anchors.fill: parent
+                        color: Theme.accent
+                        radius: 4
+                        opacity: 0
+                        visible: opacity > 0
+                        readonly property bool shown: entry.highlighted
+                        Component.onCompleted: if (shown) opacity = 0.25
+                        onShownChanged: {
+                            if (shown) {
+                                fade.stop()
+                                opacity = 0.25
+                            } else {
+                                fade.start()
+                            }
                         }
-                    }
-                    NumberAnimation on opacity {
-                        id: fade
-                        running: false
-                        to: 0
-                        duration: 600
+                        NumberAnimation on opacity {
+                            id: fade
+                            running: false
+                            to: 0
+                            duration: 600
+                        }
                     }
                 }
                 role: model.role
                 fontFamily: screen.font.family // the window's, whatever the language of the text
-                errorFill: Theme.errorBubble
-                errorAccent: Theme.errorAccent
                 message: model.message // an object: the text itself never crosses into QML
                 // A reply's reasoning above its text; while only reasoning has come, in place of it.
                 readonly property bool reasons: message !== null && (message.hasReasoning || message.thinking)
@@ -407,7 +413,9 @@ Page {
                     objectName: "sendButton"
                     visible: !screen.controller.sending
                     icon.source: Theme.icon("send")
-                    icon.color: screen.controller.sending ? Theme.disabledIcon : Theme.accent
+                    // Hidden while sending, so never drawn in another colour: a colour that
+                    // follows "sending" would reload the icon twice per exchange.
+                    icon.color: Theme.accent
                     Accessible.name: Localization.text("send_message")
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
