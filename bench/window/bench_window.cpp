@@ -19,6 +19,7 @@
 #include "chat/ChatScreenState.h"
 #include "chat/MessageContent.h"
 #include "MessageRenderModel.h"
+#include "RenderCache.h"
 #include "models/ChatHistory.h"
 #include "models/PromptStorage.h"
 #include "store/PrefKeys.h"
@@ -33,6 +34,12 @@
 
 #include <functional>
 #include <future>
+
+#include <sqlite3.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -287,7 +294,24 @@ void appendAt10000()
 
 // ---- soak_rss_growth_pct ---------------------------------------------------------------------
 
-void soak()
+// What the process holds: RSS, the heap in use (C library), the render caches' bytes and SQLite's
+// memory (its page cache), in MiB.
+QString memoryBreakdown()
+{
+    double heap = -1;
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+    const struct mallinfo2 info = mallinfo2();
+    heap = double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+#endif
+    return QStringLiteral("RSS %1, heap in use %2, render caches %3, SQLite %4")
+        .arg(bench::rssMiB(), 0, 'f', 1)
+        .arg(heap, 0, 'f', 1)
+        .arg(double(RenderCache::heldBytes()) / (1024.0 * 1024.0), 0, 'f', 1)
+        .arg(double(sqlite3_memory_used()) / (1024.0 * 1024.0), 0, 'f', 1);
+}
+
+// @p replies below 1,000 shortens the run for profilers (valgrind --tool=massif bench_window soak N).
+void soak(int replies)
 {
     const QString reply = bench::sampleReply(4 * 1024);
     ServerThread server(reply, 64);
@@ -296,7 +320,7 @@ void soak()
         return;
     QObject *controller = app.controller();
     double at50 = 0, at1000 = 0;
-    for (int i = 1; i <= 1000; ++i) {
+    for (int i = 1; i <= replies; ++i) {
         send(controller, QStringLiteral("Question %1").arg(i));
         waitUntil([&] { return !controller->property("sending").toBool(); }, 10000);
         processFor(2);
@@ -304,9 +328,14 @@ void soak()
             processFor(600); // measured at rest, as at the end
             at50 = bench::rssMiB();
         }
+        if (i % 250 == 0 || i == 50)
+            std::printf("  reply %d: %s MiB\n", i, qPrintable(memoryBreakdown()));
     }
     processFor(600);
     at1000 = bench::rssMiB();
+    std::printf("  at rest: %s MiB\n", qPrintable(memoryBreakdown()));
+    if (replies < 1000)
+        return;
     std::printf("  1,000 streamed 4 KB replies: RSS %.1f MiB at reply 50, %.1f MiB at reply 1,000\n", at50, at1000);
     bench::figure("soak_rss_growth_pct", (at1000 - at50) / at50 * 100.0);
 }
@@ -497,7 +526,10 @@ int main(int argc, char **argv)
             }
         }
     }
-    if (wanted("soak"))
-        soak();
+    if (wanted("soak")) {
+        const int at = args.indexOf(QStringLiteral("soak"));
+        const int replies = at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : 0;
+        soak(replies > 0 ? std::min(replies, 1000) : 1000);
+    }
     return 0;
 }

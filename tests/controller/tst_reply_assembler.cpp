@@ -109,6 +109,8 @@ void TestReplyAssembler::streamedPiecesGrowOneRecordStoredOnce()
     QCOMPARE(f.assembler.phase(), Phase::Idle);
     QCOMPARE(f.stored(QStringLiteral("A")), QStringList({"user:hello", "assistant:Hi there"}));
     QCOMPARE(phases.count(), 2);
+    // Kept for as long as the channel is shown: no room left from growing (appends double it).
+    QCOMPARE(reply->content.capacity(), reply->content.size());
 }
 
 void TestReplyAssembler::chunksOfOtherRequestsAreIgnored_data()

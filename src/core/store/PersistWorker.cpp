@@ -114,8 +114,11 @@ bool PersistWorker::open(const QString &databaseFile)
         return false;
     }
     // secure_delete zeroes the bytes of removed rows, so a secret moved out of the plain
-    // preferences does not linger in free pages of the file.
+    // preferences does not linger in free pages of the file. Writes replace whole rows and rows are
+    // read once, at load: a small page cache is enough (the default 2 MB would only hold copies of
+    // the long texts that memory already has).
     return exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") && exec("PRAGMA secure_delete=ON")
+           && exec("PRAGMA cache_size=-256")
            && exec("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
 }
 
