@@ -3,6 +3,8 @@
 //   window_vs_headless       one streamed exchange (64 KB in 16,000 events from a loopback server on
 //                            its own thread): UI-thread CPU through the window / through the headless
 //                            pipeline (ChatService -> ChatScreenState -> MessageRenderModel), same run
+//                            (one side alone, twice: --window-only or --headless-only; instruction
+//                            counts of its exchanges: valgrind --tool=callgrind --collect-atstart=no)
 //   append_ms_10000          UI-thread CPU to append one exchange (question and whole reply) to a
 //                            channel of 10,000 messages, until the next frame is drawn (median of 5;
 //                            instruction counts of the same 5 appends alone: valgrind --tool=callgrind
@@ -107,7 +109,10 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
     t.start();
     QEventLoop loop;
     QTimer poll;
-    poll.setInterval(0);
+    // A short interval, not a zero timer and a sleep: the measured thread stays idle between checks
+    // instead of spending its time in the check loop and in sleep calls.
+    poll.setInterval(2);
+    poll.setTimerType(Qt::PreciseTimer);
     bool reached = false;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (done()) {
@@ -115,8 +120,6 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
             loop.quit();
         } else if (t.elapsed() > timeoutMs) {
             loop.quit();
-        } else {
-            QThread::usleep(200);
         }
     });
     poll.start();
@@ -179,6 +182,7 @@ double windowExchangeMs(const QString &baseUrl, int expectedSize)
     int frames = 0;
     QObject::connect(app.window, &QQuickWindow::frameSwapped, app.window, [&frames] { ++frames; });
     const double w0 = bench::monotonicMs();
+    CALLGRIND_TOGGLE_COLLECT;
     const double t0 = bench::threadCpuMs();
     send(controller, QStringLiteral("Explain it in detail"));
     waitUntil([&] { return !controller->property("sending").toBool(); }, 60000);
@@ -186,6 +190,7 @@ double windowExchangeMs(const QString &baseUrl, int expectedSize)
     // The last update reaches the window within a frame.
     processFor(50);
     const double spent = bench::threadCpuMs() - t0;
+    CALLGRIND_TOGGLE_COLLECT;
     std::printf("  window: %.0f ms CPU, stream over after %.0f ms, %d frames drawn\n", spent, streamed, frames);
     const ChatMessagePtr last = messages->last();
     if (!last || last->content.size() != expectedSize)
@@ -208,12 +213,14 @@ double headlessExchangeMs(const QString &baseUrl, int expectedSize)
         QObject::connect(state.messages(), &QAbstractItemModel::rowsInserted, &view,
                          [&](const QModelIndex &, int, int last) { view.setSource(state.messages()->contentObject(last)); });
         processFor(700);
+        CALLGRIND_TOGGLE_COLLECT;
         const double t0 = bench::threadCpuMs();
         state._sendMessage(QStringLiteral("Explain it in detail"));
         waitUntil([&] { return !state.isSending(); }, 60000);
         processFor(50);
         view.flush();
         spent = bench::threadCpuMs() - t0;
+        CALLGRIND_TOGGLE_COLLECT;
         const ChatMessagePtr last = state.messages()->last();
         if (!last || last->content.size() != expectedSize)
             std::printf("  (headless: reply of %d characters, expected %d)\n", last ? int(last->content.size()) : -1,
@@ -223,13 +230,19 @@ double headlessExchangeMs(const QString &baseUrl, int expectedSize)
     return spent;
 }
 
-void windowVsHeadless(bool windowOnly)
+enum class Sides { Both, WindowOnly, HeadlessOnly };
+
+void windowVsHeadless(Sides sides)
 {
     const QString reply = bench::sampleReply(64 * 1024);
     ServerThread server(reply, 16000);
-    if (windowOnly) { // for profilers: the window's exchange alone, after one to warm up
-        windowExchangeMs(server.baseUrl(), reply.size());
-        windowExchangeMs(server.baseUrl(), reply.size());
+    if (sides != Sides::Both) { // for profilers: one side's exchange alone, after one to warm up
+        for (int run = 0; run < 2; ++run) {
+            if (sides == Sides::WindowOnly)
+                windowExchangeMs(server.baseUrl(), reply.size());
+            else
+                std::printf("  headless: %.0f ms CPU\n", headlessExchangeMs(server.baseUrl(), reply.size()));
+        }
         return;
     }
     std::vector<double> window, headless;
@@ -495,12 +508,12 @@ int main(int argc, char **argv)
     UiTestApp::registerAll();
     const QStringList args = app.arguments();
     auto wanted = [&args](const char *name) { return args.size() < 2 || args.contains(QLatin1String(name)); };
-    if (args.contains(QStringLiteral("--window-only"))) {
-        windowVsHeadless(true);
+    if (args.contains(QStringLiteral("--window-only")) || args.contains(QStringLiteral("--headless-only"))) {
+        windowVsHeadless(args.contains(QStringLiteral("--window-only")) ? Sides::WindowOnly : Sides::HeadlessOnly);
         return 0;
     }
     if (wanted("window_vs_headless"))
-        windowVsHeadless(false);
+        windowVsHeadless(Sides::Both);
     if (wanted("append"))
         appendAt10000();
     if (args.contains(QStringLiteral("--long-block-child"))) {

@@ -5,6 +5,7 @@
 #include "SaveFailureNotices.h"
 #include "chat/ChatMessageListModel.h"
 #include "chat/ChatScreenState.h"
+#include "controls/ProgressRing.h"
 #include "conversation/ChatModelPicker.h"
 #include "conversation/ConversationExporter.h"
 #include "prompts/PromptListState.h"
@@ -29,6 +30,7 @@ void registerZelvoQmlTypes()
     qmlRegisterType<MessageSearchState>(uri, 1, 0, "MessageSearchState");
     qmlRegisterType<ConversationExporter>(uri, 1, 0, "ConversationExporter");
     qmlRegisterType<ChatModelPicker>(uri, 1, 0, "ChatModelPicker");
+    qmlRegisterType<ProgressRing>(uri, 1, 0, "ProgressRing");
     qmlRegisterUncreatableType<ChatScreenState>(uri, 1, 0, "ChatScreenState",
                                                 QStringLiteral("made by AppServices.createChatScreenState"));
     qmlRegisterUncreatableType<ChatMessageListModel>(uri, 1, 0, "ChatMessageListModel",

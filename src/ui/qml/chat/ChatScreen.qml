@@ -457,15 +457,25 @@ Page {
                     Layout.preferredHeight: 20
                     Layout.leftMargin: 6
                     Layout.rightMargin: 6
-                    BusyIndicator {
+                    // Painted once and turned by an animation: each step is a transform on the
+                    // animation tick, so it asks for no frame of its own while a reply streams in
+                    // (an animator, like Material's indicator, asks for the next frame after each one).
+                    ProgressRing {
+                        id: busyRing
                         objectName: "busyIndicator"
                         anchors.centerIn: parent
-                        // Material's indicator draws its ring at a tenth of its size: 20 px gives a stroke of 2.
                         width: 20
                         height: 20
-                        padding: 0
-                        running: parent.visible
-                        Material.accent: Theme.accent
+                        strokeWidth: 2
+                        color: Theme.accent
+                        Accessible.role: Accessible.Indicator
+                        NumberAnimation on rotation {
+                            running: busyRing.visible
+                            from: 0
+                            to: 360
+                            duration: 1000
+                            loops: Animation.Infinite
+                        }
                     }
                 }
             }
