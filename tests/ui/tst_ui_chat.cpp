@@ -256,6 +256,53 @@ private Q_SLOTS:
         app.service()->replies.last()->resolve(QString());
     }
 
+    // While the list follows a growing reply, every frame drawn shows the end: the view moves in the
+    // same frame as the content grows, never a frame later (a frame with the new lines below the
+    // view, then a jump).
+    void everyFrameShowsTheEndWhileFollowing()
+    {
+        m_app.reset();
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
+            setKey(store);
+            PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
+            ChatHistory history(store);
+            for (int i = 0; i < 20; ++i)
+                history.addMessageWithPromptChannel(
+                    ChatMessage::create(i % 2 ? "assistant" : "user", QStringLiteral("Message %1").arg(i)), "42");
+        });
+        QVERIFY(app.waitReady());
+        QQuickItem *list = app.item(QStringLiteral("messageList"));
+        QVERIFY(QMetaObject::invokeMethod(app.controller(), "_sendMessage", Q_ARG(QString, QStringLiteral("Go on"))));
+        QTRY_COMPARE(app.service()->replies.size(), 1);
+        const quint64 request = app.service()->replies.last()->requestId();
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+        QTest::qWait(600); // past the scroll animation after sending
+
+        auto endOffset = [list] {
+            const double end = list->property("originY").toDouble() + list->property("contentHeight").toDouble()
+                             - list->height();
+            return list->property("contentY").toDouble() - std::max(end, list->property("originY").toDouble());
+        };
+        int frames = 0;
+        double worst = 0;
+        QObject::connect(app.window, &QQuickWindow::frameSwapped, list, [&] {
+            ++frames;
+            worst = std::max(worst, std::abs(endOffset()));
+        });
+        const double heightBefore = list->property("contentHeight").toDouble();
+        for (int i = 0; i < 12; ++i) {
+            const int before = frames;
+            app.service()->replyStream()->publish(
+                ReplyChunk::piece(QStringLiteral("Paragraph %1 of a reply that grows.\n\n").arg(i), request));
+            QTRY_VERIFY(frames > before);
+        }
+        QTRY_VERIFY(list->property("contentHeight").toDouble() > heightBefore + 100);
+        QTest::qWait(100);
+        QVERIFY2(worst < 1, qPrintable(QStringLiteral("a frame showed the view %1 px off the end").arg(worst)));
+        app.service()->replyStream()->publish(ReplyChunk::stop(request));
+        app.service()->replies.last()->resolve(QString());
+    }
+
     // Switching away and back, many times, always shows the end of a conversation of tall messages,
     // never an empty area past it.
     void switchingShowsTheLastMessages()

@@ -232,12 +232,35 @@ Page {
             property bool following: true
             property bool _positioning: false
 
-            /** @brief Puts the view at the end now, if it follows. */
+            /** @brief Puts the view at the end now, if it follows, laying the list out first (rows came or went). */
             function keepAtEnd() {
-                if (!following || scrollAnimation.running)
+                if (!following || scrollAnimation.running || _positioning)
                     return
                 _positioning = true
                 positionViewAtEnd()
+                _positioning = false
+            }
+            /**
+             * @brief Puts the view at the end of the content as measured now, if it follows. Runs where
+             *        the content's height changes (the list's layout, before the frame is drawn), so
+             *        the frame shows the end at once and no layout is forced.
+             */
+            function stayAtEnd() {
+                if (!following || scrollAnimation.running || _positioning)
+                    return
+                if (count > 0 && itemAtIndex(count - 1) === null) {
+                    // The end is an estimate until the last row is built: lay out up to it.
+                    Qt.callLater(keepAtEnd)
+                    return
+                }
+                _positioning = true
+                // Moving may build rows above with heights that differ from the estimate: again then.
+                for (let i = 0; i < 3; ++i) {
+                    const end = Math.max(originY, originY + contentHeight - height)
+                    if (Math.abs(contentY - end) < 0.5)
+                        break
+                    contentY = end
+                }
                 _positioning = false
             }
             /** @brief Stops following and puts @p row in the middle of the view. */
@@ -253,8 +276,9 @@ Page {
                 following = true
                 keepAtEnd()
             }
-            onContentHeightChanged: if (following) Qt.callLater(keepAtEnd)
-            onHeightChanged: if (following) Qt.callLater(keepAtEnd)
+            onContentHeightChanged: stayAtEnd()
+            onHeightChanged: stayAtEnd()
+            onOriginYChanged: stayAtEnd()
             onCountChanged: if (following) Qt.callLater(keepAtEnd)
 
             onContentYChanged: {
