@@ -75,20 +75,6 @@ Item {
         color: root.isError ? root.errorAccent : root.accent
     }
 
-    // Shadow: grey at 30 %, spread 1, blur 3, 3 pixels down. The bubble is opaque, so only the rim
-    // around it shows: one unfilled rounded outline, cheap to create and painting only along the edges.
-    Rectangle {
-        objectName: "bubbleShadow"
-        x: bubble.x - 1
-        y: bubble.y + 3 - 1
-        width: bubble.width + 2
-        height: bubble.height + 2
-        radius: bubble.radius + 1
-        color: "transparent"
-        border.width: 3
-        border.color: Qt.rgba(0.62, 0.62, 0.62, 0.25)
-    }
-
     Rectangle {
         id: bubble
         objectName: "bubble"
@@ -100,6 +86,23 @@ Item {
         readonly property real textTop: 8 + (root.headerItem ? root.headerItem.height + 8 : 0)
         radius: 4
         color: root.isError ? root.errorFill : root.isUser ? root.colors.bubbleUser : root.colors.bubbleAssistant
+
+        // Shadow: grey at 30 %, spread 1, blur 3, 3 pixels down. The bubble is opaque, so only the
+        // rim around it shows: one unfilled rounded outline, painting only along the edges. Below
+        // the bubble (z -1) and anchored to it: no binding of its own to evaluate per row.
+        Rectangle {
+            objectName: "bubbleShadow"
+            z: -1
+            anchors.fill: parent
+            anchors.leftMargin: -1
+            anchors.rightMargin: -1
+            anchors.topMargin: 2
+            anchors.bottomMargin: -4
+            radius: 5
+            color: "transparent"
+            border.width: 3
+            border.color: "#409e9e9e" // Qt.rgba(0.62, 0.62, 0.62, 0.25)
+        }
 
         TapHandler {
             onTapped: root.tapped()
