@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include <limits>
+
 HighlightedCode::HighlightedCode(const QString &languageName)
     : m_languageName(languageName)
 {
@@ -91,7 +93,10 @@ int HighlightedCode::setSource(const QString &raw, bool closed, bool partialLast
     const bool redetected = maybeDetect(closed, partialLastLine);
     if (redetected)
         firstChanged = 0;
-    highlightFrom(firstChanged, partialLastLine && !redetected);
+    if (m_renewFrom < m_lines.size())
+        m_renewFrom = std::min(m_renewFrom, firstChanged); // advanceGuess() colours these lines
+    else
+        highlightFrom(firstChanged, partialLastLine && !redetected);
     m_partialLastLine = partialLastLine;
     ++m_revision;
     m_lastFirstChanged = firstChanged;
@@ -159,19 +164,37 @@ bool HighlightedCode::stepGuess(qint64 budgetNs)
 
 bool HighlightedCode::advanceGuess(qint64 budgetNs)
 {
-    if (!m_guess || m_shared || !stepGuess(budgetNs))
+    if (m_shared)
         return false;
-    highlightFrom(0, m_partialLastLine);
+    QElapsedTimer spent;
+    spent.start();
+    if (m_guess && stepGuess(budgetNs))
+        m_renewFrom = 0; // another language: every line gets its colours again
+    if (m_renewFrom >= m_lines.size()) {
+        m_renewFrom = std::numeric_limits<int>::max();
+        return false;
+    }
+    // Some lines per piece, as long as the budget lasts (at least one piece); the rest keep their
+    // previous colours until the next call.
+    constexpr int kLinesPerPiece = 8;
+    const int from = m_renewFrom;
+    do {
+        const int end = std::min(int(m_lines.size()), m_renewFrom + kLinesPerPiece);
+        highlightFrom(m_renewFrom, m_partialLastLine, end);
+        m_renewFrom = end;
+    } while (m_renewFrom < m_lines.size() && spent.nsecsElapsed() < budgetNs);
+    if (m_renewFrom >= m_lines.size())
+        m_renewFrom = std::numeric_limits<int>::max();
     ++m_revision;
-    m_lastFirstChanged = 0;
+    m_lastFirstChanged = from;
     return true;
 }
 
-void HighlightedCode::highlightFrom(int first, bool partialLastLine)
+void HighlightedCode::highlightFrom(int first, bool partialLastLine, int end)
 {
     KSyntaxHighlighting::State state = first > 0 ? m_lines.at(first - 1).endState : KSyntaxHighlighting::State();
     const int last = m_lines.size() - 1;
-    for (int i = first; i < m_lines.size(); ++i) {
+    for (int i = first; i < std::min(end, int(m_lines.size())); ++i) {
         Line &line = m_lines[i];
         if (i == last && partialLastLine && line.text.size() - std::max(0, line.highlightedLength) < kPartialLineStep) {
             // Runs made for the start of this line still apply to that start; the rest waits (a new

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 
+#include <limits>
 #include <memory>
 
 namespace LanguageDetector {
@@ -47,11 +48,12 @@ public:
      *        previous colours until the guess is complete.
      */
     void setGuessInSteps(bool on) { m_guessInSteps = on; }
-    /** @brief A guess was started and is not complete yet. */
-    bool guessPending() const { return bool(m_guess); }
+    /** @brief A guess, or the new colours of the language it found, is not complete yet. */
+    bool guessPending() const { return m_guess || m_renewFrom < m_lines.size(); }
     /**
-     * @brief Advances a pending guess for about @p budgetNs (at least one step). True when it completed
-     *        with another language: the lines were highlighted again (a new revision from line 0).
+     * @brief Advances a pending guess for about @p budgetNs (at least one step), then gives lines the
+     *        colours of a new language in pieces of a few lines while the budget lasts. True when
+     *        lines got new colours (a new revision from lastFirstChanged()).
      */
     bool advanceGuess(qint64 budgetNs = kGuessBudgetNs);
     /** @brief Time per update for a pending guess: a few languages' markers, a small part of a frame. */
@@ -109,7 +111,7 @@ private:
         int highlightedLength = -1; ///< length of the text the runs were made for; -1: none
     };
 
-    void highlightFrom(int first, bool partialLastLine);
+    void highlightFrom(int first, bool partialLastLine, int end = std::numeric_limits<int>::max());
     bool maybeDetect(bool closed, bool partialLastLine);
     bool stepGuess(qint64 budgetNs);
 
@@ -123,6 +125,7 @@ private:
     QString m_detectedSample;      ///< what the latest guess of an open block read
     bool m_guessInSteps = false;
     std::shared_ptr<LanguageDetector::Guess> m_guess; ///< a guess in steps, not complete yet
+    int m_renewFrom = std::numeric_limits<int>::max(); ///< lines from here on await a new language's colours
     KSyntaxHighlighting::Definition m_definition;
     LineHighlighter m_highlighter;
     QVector<Line> m_lines;

@@ -509,8 +509,8 @@ private Q_SLOTS:
         compareSnapshots(snapshot(model.blocks()), snapshot(whole.blocks));
         QCOMPARE(handle->definitionName(), QStringLiteral("Python"));
         if (before != handle->definitionName()) {
-            QVERIFY(!changed.isEmpty()); // the view was told: every line has new colours
-            QCOMPARE(changed.last().at(0).toInt(), 0);
+            QVERIFY(!changed.isEmpty()); // the view was told: every line has new colours, from the first on
+            QCOMPARE(changed.first().at(0).toInt(), 0);
         }
     }
 
