@@ -4,6 +4,9 @@
 // registration; a recognizer and a text-to-speech engine are left out) and reports when the frame
 // that first shows the chat screen with its list filled has been drawn ("painted": the window's
 // frameSwapped after the list holds all messages and has its delegates). Median of 5 starts.
+// Where the time goes is printed too (medians): process start -> the home screen made (its 1 s wait
+// starts as the root QML finishes loading), how late the wait ends (the event loop busy when it is
+// due), the end of the wait -> painted.
 #include "BenchSupport.h"
 
 #include "AppServices.h"
@@ -91,10 +94,17 @@ int child(const QString &databaseFile)
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    std::printf("loaded %.3f\n", bench::monotonicMs());
+    QQuickItem *home = findItem(window->contentItem(), QStringLiteral("home"));
+    bool ready = false;
     bool filled = false;
     QTimer poll;
     poll.setInterval(1);
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!ready && home && home->property("ready").toBool()) {
+            ready = true;
+            std::printf("ready %.3f\n", bench::monotonicMs());
+        }
         QQuickItem *list = findItem(window->contentItem(), QStringLiteral("messageList"));
         if (list && list->isVisible() && list->property("count").toInt() == 5000 && hasEntries(list)) {
             filled = true;
@@ -141,7 +151,13 @@ int main(int argc, char **argv)
                         QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
         store.flush();
     }
-    std::vector<double> runs;
+    std::vector<double> runs, loaded, late, shown;
+    auto timeOf = [](const QByteArray &out, const char *name) {
+        const QByteArray key = QByteArray(name) + ' ';
+        const int at = out.indexOf(key);
+        const int end = at < 0 ? -1 : out.indexOf('\n', at);
+        return at < 0 ? -1.0 : out.mid(at + key.size(), end < 0 ? -1 : end - at - key.size()).trimmed().toDouble();
+    };
     for (int r = 0; r < 5; ++r) {
         QProcess process;
         const double t0 = bench::monotonicMs();
@@ -153,10 +169,18 @@ int main(int argc, char **argv)
             std::printf("  start %d: no paint reported (%s)\n", r, process.readAllStandardError().constData());
             continue;
         }
-        const int end = out.indexOf('\n', at);
-        const double painted = out.mid(at + 8, end < 0 ? -1 : end - at - 8).trimmed().toDouble();
+        const double painted = timeOf(out, "painted");
         runs.push_back(painted - t0 - 1000);
+        const double made = timeOf(out, "loaded"), ended = timeOf(out, "ready");
+        if (made > 0 && ended > 0) {
+            loaded.push_back(made - t0);
+            late.push_back(ended - made - 1000);
+            shown.push_back(painted - ended);
+        }
     }
+    std::printf("  process start -> home screen made %.0f ms, the wait ends %.0f ms late, then painted after %.0f ms "
+                "(medians)\n",
+                bench::median(loaded), bench::median(late), bench::median(shown));
     std::printf("  process start -> chat screen painted, 5,000 messages: median %.0f ms after the 1 s wait "
                 "(min %.0f, max %.0f)\n",
                 bench::median(runs), runs.empty() ? 0 : *std::min_element(runs.begin(), runs.end()),
