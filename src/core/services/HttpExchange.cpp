@@ -92,6 +92,10 @@ void HttpExchange::start(const QNetworkRequest &request, const QByteArray *body,
     QNetworkRequest req(request);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     m_reply = body ? m_manager->post(req, *body) : m_manager->get(req);
+    // The network thread hands over at most this much before this thread has taken it: a reply
+    // that arrives faster than it is shown waits in the socket instead of piling up here, where
+    // taking many small pieces at once costs time in proportion to their number each.
+    m_reply->setReadBufferSize(readBufferBytes);
 
     connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
         if (sent > 0)

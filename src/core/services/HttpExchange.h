@@ -33,6 +33,9 @@ class HttpExchange : public QObject
     Q_OBJECT
 
 public:
+    /** @brief Body bytes the network thread hands over before waiting for this thread to take them. */
+    static constexpr qint64 readBufferBytes = 64 * 1024;
+
     struct Limits {
         int connectTimeoutMs = 0; ///< 0: no limit on the connection set-up
         int totalTimeoutMs = 0;   ///< 0: no limit on the whole exchange
