@@ -66,7 +66,8 @@ void LongMessageGroups::piecesAdded()
     // Pieces are only ever added at the end: the last run takes what it has room for, new runs the rest.
     const int before = rowCount();
     const int total = pieceCount();
-    if (before > 0) {
+    if (before > 0 && m_shownPieces < before * kGroupPieces) {
+        // The last run had room: it grows (a full one is left alone).
         m_shownPieces = std::min(total, before * kGroupPieces);
         Q_EMIT dataChanged(index(before - 1), index(before - 1), {CountRole});
     }

@@ -49,6 +49,26 @@ struct AssemblerFixture {
         assembler.setShownChannel(QStringLiteral("A"));
     }
 
+    /**
+     * @brief Ends request @p id as @p ending says: "stop" (the stream's end marker), "cancel" (the
+     *        user stops it; false when nothing was pending), "truncated" (cut at a size bound),
+     *        "error" (an error in place of the reply), anything else (the request failed).
+     */
+    bool end(const QString &ending, quint64 id)
+    {
+        if (ending == QLatin1String("stop"))
+            service->stop();
+        else if (ending == QLatin1String("cancel"))
+            return assembler.stop();
+        else if (ending == QLatin1String("truncated"))
+            stream->publish(ReplyChunk::truncated(QStringLiteral("bound"), id));
+        else if (ending == QLatin1String("error"))
+            service->error(QStringLiteral("boom"));
+        else
+            service->fail(QStringLiteral("no route"));
+        return true;
+    }
+
     QStringList shown() const { return describe(messages.messages()); }
     QStringList stored(const QString &channel) { return describe(history.getMessagesForPromptChannel(channel)); }
 
@@ -169,16 +189,7 @@ void TestReplyAssembler::endings()
     for (const QString &piece : pieces)
         f.service->piece(piece);
     const quint64 id = f.service->last().requestId;
-    if (ending == QLatin1String("stop"))
-        f.service->stop();
-    else if (ending == QLatin1String("cancel"))
-        QVERIFY(f.assembler.stop());
-    else if (ending == QLatin1String("truncated"))
-        f.stream->publish(ReplyChunk::truncated(QStringLiteral("bound"), id));
-    else if (ending == QLatin1String("error"))
-        f.service->error(QStringLiteral("boom"));
-    else
-        f.service->fail(QStringLiteral("no route"));
+    QVERIFY(f.end(ending, id));
     QTRY_COMPARE(f.assembler.phase(), Phase::Idle);
     QCOMPARE(f.shown(), shown);
     QCOMPARE(f.stored(QStringLiteral("A")), stored);
@@ -223,16 +234,7 @@ void TestReplyAssembler::endingsWhileThinking()
     QVERIFY(view->reasoningOpen());
     QVERIFY(view->hasReasoning());
     QCOMPARE(f.shown(), (QStringList{"user:q", "assistant:..."}));
-    if (ending == QLatin1String("stop"))
-        f.service->stop();
-    else if (ending == QLatin1String("cancel"))
-        QVERIFY(f.assembler.stop());
-    else if (ending == QLatin1String("truncated"))
-        f.stream->publish(ReplyChunk::truncated(QStringLiteral("bound"), id));
-    else if (ending == QLatin1String("error"))
-        f.service->error(QStringLiteral("boom"));
-    else
-        f.service->fail(QStringLiteral("no route"));
+    QVERIFY(f.end(ending, id));
     QTRY_COMPARE(f.assembler.phase(), Phase::Idle);
     QCOMPARE(f.shown(), shown);
     QCOMPARE(f.stored(QStringLiteral("A")), stored);
