@@ -303,6 +303,76 @@ private Q_SLOTS:
         app.service()->replies.last()->resolve(QString());
     }
 
+    // The rows of a new exchange are built before the frame that shows them, never in that frame's
+    // layout (polish): items made there change after the frame began, and the window draws a second
+    // frame right after it. Whether the reply comes in the same turn as the question or later.
+    void newRowsAreBuiltBeforeTheirFrame_data()
+    {
+        QTest::addColumn<bool>("replyLater");
+        QTest::newRow("reply with the question") << false;
+        QTest::newRow("reply after the question was drawn") << true;
+    }
+    void newRowsAreBuiltBeforeTheirFrame()
+    {
+        QFETCH(bool, replyLater);
+        m_app.reset();
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
+            setKey(store);
+            PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
+            ChatHistory history(store);
+            for (int i = 0; i < 20; ++i)
+                history.addMessageWithPromptChannel(
+                    ChatMessage::create(i % 2 ? "assistant" : "user", QStringLiteral("Message %1").arg(i)), "42");
+        });
+        QVERIFY(app.waitReady());
+        QQuickItem *list = app.item(QStringLiteral("messageList"));
+        auto *content = list->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+        QTest::qWait(600); // past the start-up scrolls
+
+        // A frame runs from its update request to the end of its layout (afterAnimating).
+        struct FrameStart : QObject
+        {
+            bool inFrame = false;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::UpdateRequest)
+                    inFrame = true;
+                return false;
+            }
+        } frameStart;
+        QSet<QQuickItem *> known;
+        QStringList builtInFrame;
+        int frames = 0;
+        QObject watch; // goes first: no connection outlives what it writes to
+        app.window->installEventFilter(&frameStart);
+        QObject::connect(app.window, &QQuickWindow::afterAnimating, &watch, [&] { frameStart.inFrame = false; });
+        for (QQuickItem *child : content->childItems())
+            known.insert(child);
+        QObject::connect(content, &QQuickItem::childrenChanged, &watch, [&] {
+            for (QQuickItem *child : content->childItems()) {
+                if (!known.contains(child) && frameStart.inFrame)
+                    builtInFrame << child->objectName();
+                known.insert(child);
+            }
+        });
+        QObject::connect(app.window, &QQuickWindow::frameSwapped, &watch, [&] { ++frames; });
+
+        QVERIFY(QMetaObject::invokeMethod(app.controller(), "_sendMessage", Q_ARG(QString, QStringLiteral("Go on"))));
+        QTRY_COMPARE(app.service()->replies.size(), 1);
+        if (replyLater) {
+            const int before = frames;
+            QTRY_VERIFY(frames > before);
+        }
+        app.service()->replies.last()->resolve(QStringLiteral("A reply\n\n- with\n- a list"));
+        QTRY_COMPARE(app.item(QStringLiteral("message21")) != nullptr, true);
+        const int before = frames;
+        QTRY_VERIFY(frames > before);
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+        QVERIFY2(builtInFrame.isEmpty(), qPrintable(QStringLiteral("built inside a frame: ") + builtInFrame.join(QLatin1Char(' '))));
+    }
+
     // Switching away and back, many times, always shows the end of a conversation of tall messages,
     // never an empty area past it.
     void switchingShowsTheLastMessages()

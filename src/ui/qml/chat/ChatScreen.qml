@@ -280,6 +280,15 @@ Page {
             onHeightChanged: stayAtEnd()
             onOriginYChanged: stayAtEnd()
             onCountChanged: if (following) Qt.callLater(keepAtEnd)
+            // Rows that came are laid out before the next frame, not in its polish: rows built
+            // there change items after the frame's start and the window draws a second frame.
+            Connections {
+                target: list.model
+                function onRowsInserted() {
+                    if (list.following)
+                        Qt.callLater(list.keepAtEnd)
+                }
+            }
 
             onContentYChanged: {
                 if (_positioning || scrollAnimation.running)
