@@ -171,6 +171,52 @@ std::function<void(PreferencesStore &)> streamingStore(const QString &baseUrl)
 
 // ---- window_vs_headless ----------------------------------------------------------------------
 
+// BENCH_LOG_SPAN=1 prints the measured span of an exchange in seconds of CLOCK_MONOTONIC, to cut a
+// profile recorded with perf record -k CLOCK_MONOTONIC to it (perf report --time FROM,TO).
+void logSpan(const char *side, double fromMs)
+{
+    if (qEnvironmentVariableIntValue("BENCH_LOG_SPAN"))
+        std::fprintf(stderr, "%s span: %.6f,%.6f\n", side, fromMs / 1000.0, bench::monotonicMs() / 1000.0);
+}
+
+/**
+ * @brief UI-thread CPU time spent drawing frames, by phase: from the animation tick to the scene
+ *        graph's synchronisation (polish), the synchronisation (updatePaintNode), and rendering (the
+ *        software renderer draws on this thread).
+ */
+class FrameCpu
+{
+public:
+    explicit FrameCpu(QQuickWindow *window)
+    {
+        QObject::connect(window, &QQuickWindow::afterAnimating, window, [this] { m_mark = bench::threadCpuMs(); });
+        QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [this] { m_polish += lap(); });
+        QObject::connect(window, &QQuickWindow::beforeRendering, window, [this] { m_sync += lap(); });
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { m_render += lap(); });
+    }
+    QString summary() const
+    {
+        return QStringLiteral("frames %1 ms CPU: polish %2, sync %3, render %4")
+            .arg(m_polish + m_sync + m_render, 0, 'f', 1)
+            .arg(m_polish, 0, 'f', 1)
+            .arg(m_sync, 0, 'f', 1)
+            .arg(m_render, 0, 'f', 1);
+    }
+
+private:
+    double lap()
+    {
+        const double now = bench::threadCpuMs();
+        const double spent = m_mark > 0 ? now - m_mark : 0;
+        m_mark = now;
+        return spent;
+    }
+    double m_mark = 0;
+    double m_polish = 0;
+    double m_sync = 0;
+    double m_render = 0;
+};
+
 double windowExchangeMs(const QString &baseUrl, int expectedSize)
 {
     UiTestApp app(UiTestApp::Service::Real, nullptr, streamingStore(baseUrl));
@@ -181,6 +227,7 @@ double windowExchangeMs(const QString &baseUrl, int expectedSize)
     auto *messages = controller->property("messages").value<ChatMessageListModel *>();
     int frames = 0;
     QObject::connect(app.window, &QQuickWindow::frameSwapped, app.window, [&frames] { ++frames; });
+    FrameCpu frameCpu(app.window);
     const double w0 = bench::monotonicMs();
     CALLGRIND_TOGGLE_COLLECT;
     const double t0 = bench::threadCpuMs();
@@ -191,7 +238,9 @@ double windowExchangeMs(const QString &baseUrl, int expectedSize)
     processFor(50);
     const double spent = bench::threadCpuMs() - t0;
     CALLGRIND_TOGGLE_COLLECT;
-    std::printf("  window: %.0f ms CPU, stream over after %.0f ms, %d frames drawn\n", spent, streamed, frames);
+    logSpan("window", w0);
+    std::printf("  window: %.0f ms CPU, stream over after %.0f ms, %d frames drawn (%s)\n", spent, streamed, frames,
+                qPrintable(frameCpu.summary()));
     const ChatMessagePtr last = messages->last();
     if (!last || last->content.size() != expectedSize)
         std::printf("  (window: reply of %d characters, expected %d)\n", last ? int(last->content.size()) : -1, expectedSize);
@@ -214,6 +263,7 @@ double headlessExchangeMs(const QString &baseUrl, int expectedSize)
                          [&](const QModelIndex &, int, int last) { view.setSource(state.messages()->contentObject(last)); });
         processFor(700);
         CALLGRIND_TOGGLE_COLLECT;
+        const double w0 = bench::monotonicMs();
         const double t0 = bench::threadCpuMs();
         state._sendMessage(QStringLiteral("Explain it in detail"));
         waitUntil([&] { return !state.isSending(); }, 60000);
@@ -221,6 +271,7 @@ double headlessExchangeMs(const QString &baseUrl, int expectedSize)
         view.flush();
         spent = bench::threadCpuMs() - t0;
         CALLGRIND_TOGGLE_COLLECT;
+        logSpan("headless", w0);
         const ChatMessagePtr last = state.messages()->last();
         if (!last || last->content.size() != expectedSize)
             std::printf("  (headless: reply of %d characters, expected %d)\n", last ? int(last->content.size()) : -1,

@@ -238,9 +238,9 @@ qreal HighlightView::lineWidth(const QString &text, const QFontMetricsF &metrics
     return ascii ? text.size() * m_advance : metrics.horizontalAdvance(text);
 }
 
-QTextLayout *HighlightView::layoutOf(int i)
+HighlightView::PaintedLine *HighlightView::lineOf(int i)
 {
-    std::unique_ptr<QTextLayout> &slot = m_layouts[size_t(i)];
+    std::unique_ptr<PaintedLine> &slot = m_layouts[size_t(i)];
     if (slot)
         return slot.get();
     const HighlightedCode *code = m_block && m_block->code() ? m_block->code().get() : nullptr;
@@ -265,14 +265,19 @@ QTextLayout *HighlightView::layoutOf(int i)
         formats.append(range);
         pos += range.length;
     }
-    slot = std::make_unique<QTextLayout>(code->lineText(i), m_font);
-    slot->setCacheEnabled(true);
-    slot->setFormats(formats);
-    slot->beginLayout();
-    QTextLine line = slot->createLine();
+    slot = std::make_unique<PaintedLine>();
+    const QString text = code->lineText(i);
+    if (slot->glyphs.build(text, formats, t.textColor(), m_faces))
+        return slot.get();
+    auto layout = std::make_unique<QTextLayout>(text, m_font);
+    layout->setCacheEnabled(true);
+    layout->setFormats(formats);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
     if (line.isValid())
         line.setPosition(QPointF(0, 0));
-    slot->endLayout();
+    layout->endLayout();
+    slot->layout = std::move(layout);
     return slot.get();
 }
 
@@ -285,7 +290,13 @@ void HighlightView::paint(QPainter *painter)
     const int first = std::max(0, int((clip.top() - kPadding) / m_lineHeight));
     const int last = std::min(int(m_layouts.size()) - 1, int((clip.bottom() - kPadding) / m_lineHeight) + 1);
     for (int i = first; i <= last; ++i) {
-        if (QTextLayout *layout = layoutOf(i))
-            layout->draw(painter, QPointF(kPadding, kPadding + i * m_lineHeight));
+        PaintedLine *line = lineOf(i);
+        if (!line)
+            continue;
+        const QPointF at(kPadding, kPadding + i * m_lineHeight);
+        if (line->layout)
+            line->layout->draw(painter, at);
+        else
+            line->glyphs.draw(painter, at);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeBlockHandle.h"
+#include "CodeLineGlyphs.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -23,7 +24,8 @@ class QQuickWindow;
  * from the first changed line on, and only tiles near the window's visible area exist at all, so
  * a growing block costs its last tile per frame however long it is (a painted item would repaint
  * and copy its whole image every frame). Line layouts are made when a line is first painted and
- * kept until the line changes. The implicit size is the text's size (from the font's metrics)
+ * kept until the line changes; a line of printable ASCII is drawn from glyph runs without shaping
+ * (CodeLineGlyphs), any other with a QTextLayout. The implicit size is the text's size (from the font's metrics)
  * plus the padding.
  */
 class HighlightView : public QQuickItem
@@ -72,7 +74,13 @@ private:
     void checkVisibleTiles();
     std::pair<int, int> visibleTiles() const;
     qreal lineWidth(const QString &text, const QFontMetricsF &metrics) const;
-    QTextLayout *layoutOf(int line);
+    /** @brief How one line is drawn: glyph runs, or a layout when the line needs shaping. */
+    struct PaintedLine
+    {
+        CodeLineGlyphs glyphs;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    PaintedLine *lineOf(int line);
     const HighlightTheme &theme() const;
 
     QPointer<CodeBlockHandle> m_block;
@@ -83,7 +91,8 @@ private:
     QFont m_font;
     qreal m_lineHeight = 0;
     qreal m_advance = 0;
-    std::vector<std::unique_ptr<QTextLayout>> m_layouts;
+    CodeLineGlyphs::Faces m_faces{m_font};
+    std::vector<std::unique_ptr<PaintedLine>> m_layouts;
     std::vector<qreal> m_widths;
     qreal m_dirtyFromY = 0;              // tiles reaching below this y are painted again
     std::pair<int, int> m_shownTiles{0, -1}; // tile range the scene graph holds
