@@ -135,7 +135,9 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString db = dir.filePath(QStringLiteral("prefs.db"));
+    // "--prepare FILE" only writes the store, for running the child under a profiler by hand.
+    const bool prepareOnly = argc == 3 && QByteArray(argv[1]) == "--prepare";
+    const QString db = prepareOnly ? QString::fromLocal8Bit(argv[2]) : dir.filePath(QStringLiteral("prefs.db"));
     {
         PreferencesStore store(db);
         QJsonArray array;
@@ -151,6 +153,8 @@ int main(int argc, char **argv)
                         QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
         store.flush();
     }
+    if (prepareOnly)
+        return 0;
     std::vector<double> runs, loaded, late, shown;
     auto timeOf = [](const QByteArray &out, const char *name) {
         const QByteArray key = QByteArray(name) + ' ';

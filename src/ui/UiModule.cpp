@@ -5,6 +5,7 @@
 #include "SaveFailureNotices.h"
 #include "chat/ChatMessageListModel.h"
 #include "chat/ChatScreenState.h"
+#include "controls/PreciseTimer.h"
 #include "controls/ProgressRing.h"
 #include "conversation/ChatModelPicker.h"
 #include "conversation/ConversationExporter.h"
@@ -31,6 +32,7 @@ void registerZelvoQmlTypes()
     qmlRegisterType<ConversationExporter>(uri, 1, 0, "ConversationExporter");
     qmlRegisterType<ChatModelPicker>(uri, 1, 0, "ChatModelPicker");
     qmlRegisterType<ProgressRing>(uri, 1, 0, "ProgressRing");
+    qmlRegisterType<PreciseTimer>(uri, 1, 0, "PreciseTimer");
     qmlRegisterUncreatableType<ChatScreenState>(uri, 1, 0, "ChatScreenState",
                                                 QStringLiteral("made by AppServices.createChatScreenState"));
     qmlRegisterUncreatableType<ChatMessageListModel>(uri, 1, 0, "ChatMessageListModel",

@@ -4,6 +4,7 @@ import "../common"
 import "../prompts"
 import "../chat"
 import Zelvo.Render 1.0
+import Zelvo.Ui 1.0
 
 // The home screen: a progress indicator for the first second, then the prompt panel beside the
 // chat of the selected prompt.
@@ -38,7 +39,8 @@ Page {
         chatLoader.item.showMessage(messageRow)
     }
 
-    Timer {
+    // The wait ends when the second is over, not at the next animation tick after it.
+    PreciseTimer {
         interval: 1000
         running: true
         onTriggered: {
