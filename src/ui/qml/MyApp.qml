@@ -1,11 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
-import Zelvo.Platform 1.0
 import Zelvo.Settings 1.0 as Stored
 import Zelvo.Ui 1.0
 import "common"
-import "shortcuts"
 
 // The application root: one window in the light or dark Material theme, the home screen as the only route.
 ApplicationWindow {
@@ -34,15 +32,21 @@ ApplicationWindow {
 
     /** @brief A one-line notice at the bottom of the window for one second. */
     function showToast(text) {
-        notices.show(text, Theme.toastDuration, "", null)
+        window.noticeBar().show(text, Theme.toastDuration, "", null)
     }
     /** @brief A notice with an action button (e.g. Retry), shown for the longer default time. */
     function showActionNotice(text, actionText, action, duration) {
-        notices.show(text, duration || Theme.actionNoticeDuration, actionText, action)
+        window.noticeBar().show(text, duration || Theme.actionNoticeDuration, actionText, action)
     }
     /** @brief A notice shown for @p duration milliseconds. */
     function showNotice(text, duration) {
-        notices.show(text, duration, "", null)
+        window.noticeBar().show(text, duration, "", null)
+    }
+    /** @brief The notice bar, made now if it is still loading (a notice during the start-up wait). */
+    function noticeBar() {
+        if (!notices.item)
+            notices.asynchronous = false
+        return notices.item
     }
     /** @brief Pushes a page on top of the home screen. */
     function pushPage(component, properties) {
@@ -69,34 +73,49 @@ ApplicationWindow {
         initialItem: "qrc:/qml/home/ChatScreenWithPrompt.qml"
     }
 
-    AppShortcuts {
-        id: shortcuts
-        objectName: "appShortcuts"
-        stack: stack
+    // The home screen's first frame shows only its progress indicator. Everything else the window
+    // holds is made during the start-up wait, between frames, and completed at once when the wait
+    // ends (or when it is needed earlier): the shortcuts work from the first frame that shows the chat.
+    /** @brief The home screen (the stack's bottom page). */
+    readonly property Item home: stack.depth > 0 ? stack.get(0) : null
+    /** @brief True once the home screen shows its panels (the start-up wait is over). */
+    readonly property bool homeReady: home !== null && home.ready === true
+    /** @brief True while the home screen with its chat is the page on top. */
+    readonly property bool homeOnTop: stack.depth === 1 && home !== null && !!home.chatScreen
+
+    // (By address, not by type: a type named here would be compiled before the first frame.)
+    Loader {
+        objectName: "appShortcutsLoader"
+        asynchronous: !window.homeReady
+        Component.onCompleted: setSource("qrc:/qml/shortcuts/AppShortcuts.qml", { stack: stack })
     }
 
     /** @brief Gives the message field the keyboard focus when the home screen is on top. */
     function focusInput() {
-        if (shortcuts.homeOnTop && !shortcuts.chat.inputField.activeFocus)
-            shortcuts.chat.inputField.forceActiveFocus()
+        if (window.homeOnTop && !window.home.chatScreen.inputField.activeFocus)
+            window.home.chatScreen.inputField.forceActiveFocus()
     }
     // The field has the focus at start, and again whenever a page, dialog or sheet closes and leaves
     // the focus nowhere in particular (so typed text is never lost, and a typed space never presses
     // the button that opened the page).
-    Connections {
-        target: shortcuts
-        function onHomeOnTopChanged() { Qt.callLater(window.focusInput) }
-    }
+    onHomeOnTopChanged: Qt.callLater(window.focusInput)
     onActiveFocusItemChanged: {
         if (activeFocusItem === null || activeFocusItem === contentItem || activeFocusItem === stack
                 || activeFocusItem === stack.currentItem)
             Qt.callLater(window.focusInput)
     }
 
-    NoticeBar {
+    Loader {
         id: notices
+        objectName: "noticeBarLoader"
+        asynchronous: !window.homeReady
+        source: "qrc:/qml/common/NoticeBar.qml"
+    }
+    Binding {
+        target: notices.item
+        property: "bottomInset"
         // Above the chat's input row while the home screen shows, so typing is never covered.
-        bottomInset: {
+        value: {
             const page = stack.currentItem
             return page && page.chatScreen ? page.chatScreen.inputAreaHeight : 0
         }
@@ -109,9 +128,17 @@ ApplicationWindow {
     }
 
     // The desktop's share sheet: opens when a message is shared.
-    ShareSheet {
-        objectName: "appShareSheet"
-        accent: Theme.accent
-        onNotice: window.showToast(message)
+    Loader {
+        id: shareSheet
+        objectName: "shareSheetLoader"
+        // The sheet's width follows its parent: the window's.
+        anchors.fill: parent
+        asynchronous: !window.homeReady
+        Component.onCompleted: setSource("qrc:/qml/platform/ShareSheet.qml",
+                                         { objectName: "appShareSheet", accent: Qt.binding(() => Theme.accent) })
+    }
+    Connections {
+        target: shareSheet.item
+        function onNotice(message) { window.showToast(message) }
     }
 }

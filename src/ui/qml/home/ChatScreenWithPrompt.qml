@@ -1,8 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../common"
-import "../prompts"
-import "../chat"
 import Zelvo.Render 1.0
 import Zelvo.Ui 1.0
 
@@ -17,7 +15,7 @@ Page {
     /** @brief The chat screen once shown (null before). */
     readonly property Item chatScreen: home.ready ? chatLoader.item : null
     /** @brief The prompt panel once built (null before). */
-    readonly property Item promptPanel: home.ready ? panel : null
+    readonly property Item promptPanel: home.ready ? panelLoader.item : null
 
     /**
      * @brief Opens the channel @p channelId (selecting its prompt in the panel) and shows its message
@@ -26,7 +24,7 @@ Page {
     function openMessage(channelId, messageRow) {
         if (!home.ready || !chatLoader.item)
             return
-        const state = panel.promptState
+        const state = prompts
         let row = -1
         for (let i = 0; i < state.count && row < 0; ++i) {
             if (state.promptAt(i).id === channelId)
@@ -51,10 +49,21 @@ Page {
         }
     }
 
+    // The prompts are loaded first: a first start stores the starter prompts, and the chat opens the
+    // selected one.
+    PromptListState {
+        id: prompts
+        onPromptSelected: {
+            if (chatLoader.item)
+                chatLoader.item.switchToPromptChannel(prompt)
+        }
+    }
+
     // Both panels are built during the wait, hidden, so that when it ends the window only has to show
-    // them: the prompt panel first (it stores the starter prompts the chat opens), outside the scene
-    // until the wait ends; the chat screen incubated between frames, in its final place (right of the
-    // panel's column) so that nothing is laid out twice.
+    // them (ending the wait completes a load still in progress at once): the prompt panel outside the
+    // scene until the wait ends, the chat screen in its final place (right of the panel's column) so
+    // that nothing is laid out twice. Both are incubated between frames, so the progress indicator
+    // is the only thing the first frame waits for.
     Item {
         id: panelArea
         anchors.left: parent.left
@@ -63,15 +72,14 @@ Page {
         width: Theme.promptPanelWidth
     }
 
-    PromptListScreen {
-        id: panel
+    Loader {
+        id: panelLoader
         parent: home.ready ? panelArea : null
         width: panelArea.width
         height: panelArea.height
-        onPromptSelected: {
-            if (chatLoader.item)
-                chatLoader.item.switchToPromptChannel(prompt)
-        }
+        asynchronous: !home.ready
+        // (By address, not by type: a type named here would be compiled before the first frame.)
+        Component.onCompleted: setSource("qrc:/qml/prompts/PromptListScreen.qml", { promptState: prompts })
     }
 
     Loader {
@@ -81,9 +89,8 @@ Page {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         visible: home.ready
-        // Ending the wait completes a load still in progress at once.
         asynchronous: !home.ready
-        sourceComponent: ChatScreen {}
+        source: "qrc:/qml/chat/ChatScreen.qml"
         // Then, still inside the wait as a rule, what highlighting needs for the first code blocks.
         onLoaded: warmUpTimer.start()
     }

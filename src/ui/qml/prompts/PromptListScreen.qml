@@ -11,11 +11,8 @@ Page {
     id: panel
     objectName: "promptPanel"
 
-    /** @brief A prompt was selected and stored: {id, title, content, category, selected}. */
-    signal promptSelected(var prompt)
-
-    /** @brief The logic behind the panel. */
-    readonly property alias promptState: promptState
+    /** @brief The logic behind the panel (the home screen owns it: the chat needs the prompts first). */
+    property PromptListState promptState
 
     background: Rectangle {
         color: Theme.barBackground
@@ -25,11 +22,6 @@ Page {
             height: parent.height
             color: Theme.divider
         }
-    }
-
-    PromptListState {
-        id: promptState
-        onPromptSelected: panel.promptSelected(prompt)
     }
 
     header: ToolBar {
@@ -60,7 +52,7 @@ Page {
         anchors.fill: parent
         anchors.rightMargin: 1
         clip: true
-        model: promptState
+        model: panel.promptState
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
         // Keyboard: Tab reaches the list, the arrows move, Enter or Space selects, the Menu key or
