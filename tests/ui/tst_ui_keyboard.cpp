@@ -4,6 +4,21 @@
 #include "models/PromptStorage.h"
 #include "store/PrefKeys.h"
 
+#include <QQmlProperty>
+
+/** @brief Calls a function when its slot is invoked (for signals declared in QML). */
+class CallProbe : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CallProbe(std::function<void()> function) : m_function(std::move(function)) {}
+public Q_SLOTS:
+    void call() { m_function(); }
+
+private:
+    std::function<void()> m_function;
+};
+
 /** @brief The window used from the keyboard alone: focus, Tab order, shortcuts and notices. */
 class TestUiKeyboard : public QObject
 {
@@ -130,6 +145,56 @@ private Q_SLOTS:
             QTRY_VERIFY(!dialog->property("visible").toBool());
             QTRY_VERIFY(input(app)->hasActiveFocus());
         }
+    }
+
+    // The first frame shows only the home screen's progress; the rest of the window is made during
+    // the wait. When the wait ends, the shortcuts, the notice bar, the share sheet and both panels
+    // must all be there at once: the user can type from that frame on.
+    void everythingIsMadeWhenTheWaitEnds()
+    {
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, prepare);
+        QObject *home = app.home();
+        QVERIFY(!home->property("ready").toBool());
+        QStringList missing;
+        bool ended = false;
+        CallProbe probe([&] {
+            if (ended || !home->property("ready").toBool())
+                return;
+            ended = true;
+            for (const char *name : {"appShortcuts", "noticeBar", "appShareSheet", "searchDialog"}) {
+                if (!app.window->findChild<QObject *>(QLatin1String(name)))
+                    missing << QLatin1String(name);
+            }
+            for (const char *name : {"promptPanel", "chatScreen", "inputField"}) {
+                if (!app.item(QLatin1String(name)))
+                    missing << QLatin1String(name);
+            }
+            auto *search = app.window->findChild<QObject *>(QStringLiteral("shortcutSearch"));
+            if (!search || !search->property("enabled").toBool())
+                missing << QStringLiteral("shortcutSearch enabled");
+        });
+        QVERIFY(QQmlProperty(home, QStringLiteral("ready")).connectNotifySignal(&probe, SLOT(call())));
+        QVERIFY(app.waitReady());
+        QVERIFY(ended);
+        QCOMPARE(missing.join(QLatin1Char(',')), QString());
+        // And the first key typed after the wait is a shortcut.
+        QTest::keySequence(app.window, QKeySequence(QStringLiteral("Ctrl+F")));
+        QTRY_VERIFY(popup(app, "searchDialog")->property("opened").toBool());
+    }
+
+    // A notice asked for during the start-up wait (a store or keyring problem) shows at once.
+    void noticeDuringTheWaitShows()
+    {
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, prepare);
+        QVERIFY(!app.home()->property("ready").toBool());
+        QMetaObject::invokeMethod(app.window, "showNotice", Q_ARG(QVariant, QStringLiteral("Early news")),
+                                  Q_ARG(QVariant, 4000));
+        QObject *bar = app.window->findChild<QObject *>(QStringLiteral("noticeBar"));
+        QVERIFY(bar);
+        QVERIFY(bar->property("opened").toBool());
+        QCOMPARE(bar->property("text").toString(), QStringLiteral("Early news"));
+        QVERIFY(app.waitReady());
+        QTRY_VERIFY(bar->property("visible").toBool());
     }
 
     // A notice shows above the input row, and clicks and typing go through to the field meanwhile.

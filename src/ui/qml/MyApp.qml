@@ -87,7 +87,7 @@ ApplicationWindow {
     Loader {
         objectName: "appShortcutsLoader"
         asynchronous: !window.homeReady
-        Component.onCompleted: setSource("qrc:/qml/shortcuts/AppShortcuts.qml", { stack: stack })
+        Component.onCompleted: setSource("qrc:/qml/shortcuts/AppShortcuts.qml", { objectName: "appShortcuts", stack: stack })
     }
 
     /** @brief Gives the message field the keyboard focus when the home screen is on top. */
