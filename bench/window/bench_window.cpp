@@ -49,6 +49,11 @@
 #define CALLGRIND_TOGGLE_COLLECT
 #define RUNNING_ON_VALGRIND 0
 #endif
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#else
+#define VALGRIND_MONITOR_COMMAND(command)
+#endif
 
 namespace {
 
@@ -374,6 +379,14 @@ QString memoryBreakdown()
         .arg(double(sqlite3_memory_used()) / (1024.0 * 1024.0), 0, 'f', 1);
 }
 
+// Under valgrind --tool=massif: a detailed snapshot of the heap at rest, in massif.soak.<reply> of
+// the working directory, so that two of them show what grew in between.
+void massifSnapshot(int reply)
+{
+    if (RUNNING_ON_VALGRIND)
+        VALGRIND_MONITOR_COMMAND(QStringLiteral("detailed_snapshot massif.soak.%1").arg(reply).toLatin1().constData());
+}
+
 // @p replies below 1,000 shortens the run for profilers (valgrind --tool=massif bench_window soak N).
 void soak(int replies)
 {
@@ -391,12 +404,14 @@ void soak(int replies)
         if (i == 50) {
             processFor(600); // measured at rest, as at the end
             at50 = bench::rssMiB();
+            massifSnapshot(i);
         }
         if (i % 250 == 0 || i == 50)
             std::printf("  reply %d: %s MiB\n", i, qPrintable(memoryBreakdown()));
     }
     processFor(600);
     at1000 = bench::rssMiB();
+    massifSnapshot(replies);
     std::printf("  at rest: %s MiB\n", qPrintable(memoryBreakdown()));
     if (replies < 1000)
         return;

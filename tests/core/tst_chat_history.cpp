@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace StoreTestSupport;
+
 namespace {
 const QString A = QStringLiteral("1700000000001");
 const QString B = QStringLiteral("1700000000002");
@@ -247,6 +249,55 @@ private Q_SLOTS:
         QCOMPARE(text(other), target == A ? storedB : storedA);
         QVERIFY(history.holdsMessage(reply, target));
         QVERIFY(!history.holdsMessage(reply, other));
+    }
+
+    // Appends follow the stored text exactly as it was read (members this version does not know
+    // included) when it ends with its closing bracket, and write the records anew otherwise. Memory,
+    // disk and a reader after a restart agree, also for characters outside the BMP that straddle
+    // the pieces the text is written in.
+    void appendsContinueTheStoredText_data()
+    {
+        QTest::addColumn<QString>("before");   // stored text; "<absent>": no key
+        QTest::addColumn<QString>("expected"); // "$" stands for the two appended entries
+        const QString old = QStringLiteral("{\"role\":\"user\",\"content\":\"old\",\"mood\":\"x\"}");
+        const QString oldKnown = QStringLiteral("{\"role\":\"user\",\"content\":\"old\"}");
+        QTest::newRow("absent") << "<absent>" << "[$]";
+        QTest::newRow("empty array") << "[]" << "[$]";
+        QTest::newRow("spaces and an unknown member kept") << "[ " + old + " ]" << "[ " + old + " ,$]";
+        QTest::newRow("text after the bracket: written anew") << "[" + old + "]\n" << "[" + oldKnown + ",$]";
+        // A long stored text with a run of emoji (surrogate pairs) across its 65,536th character:
+        // '[' and the 31 characters before the content, then 65,483 x, then pairs from 65,515 on.
+        QString longContent = QStringLiteral("x").repeated(65483);
+        for (int i = 0; i < 40; ++i)
+            longContent += QStringLiteral("👋");
+        const QString longEntry = msg(QStringLiteral("assistant"), longContent)->toJson();
+        QTest::newRow("long text with pairs at piece ends") << "[" + longEntry + "]" << "[" + longEntry + ",$]";
+    }
+    void appendsContinueTheStoredText()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, expected);
+        if (before != QLatin1String("<absent>"))
+            m_store->setString(A, before);
+        const ChatMessagePtr question = msg(QStringLiteral("user"), QStringLiteral("q 👋🏽"));
+        const ChatMessagePtr reply = msg(QStringLiteral("assistant"), QString());
+        for (int i = 0; i < 100; ++i)
+            reply->content += QStringLiteral("grown by appends 😀 "); // as a streamed reply grows
+        ChatHistory history(*m_store);
+        const int read = history.getLatestMessages(A).size();
+        history.addMessageWithPromptChannel(question, A);
+        history.addMessageWithPromptChannel(reply, A);
+        expected.replace(QLatin1String("$"), question->toJson() + QLatin1Char(',') + reply->toJson());
+        QCOMPARE(text(A), expected);
+        // The stored text holds the reply's own string, without the room it had for growing.
+        QCOMPARE(reply->content.capacity(), reply->content.size());
+        QVERIFY(!reply->content.isDetached());
+        m_store->flush();
+        QCOMPARE(RawDatabase(m_tmp->filePath(QStringLiteral("p.sqlite"))).value(diskKey(A)), expected.toUtf8());
+        PreferencesStore reopened(m_tmp->filePath(QStringLiteral("p.sqlite")));
+        const ChatMessageList records = ChatHistory(reopened).getMessagesForPromptChannel(A);
+        QCOMPARE(records.size(), read + 2);
+        QCOMPARE(records.last()->content, reply->content);
     }
 
     // Replacing a reply and cutting a conversation at a message act on that very record (equal

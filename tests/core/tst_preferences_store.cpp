@@ -51,6 +51,27 @@ std::optional<PreferenceValue> read(const PreferencesStore &store, const QString
     }
 }
 
+/** @brief A text kept as pieces, produced when asked; counts how often it was produced for disk. */
+class PiecesText : public StoredText
+{
+public:
+    explicit PiecesText(QStringList pieces) : m_pieces(std::move(pieces)) {}
+    QString toString() const override { return m_pieces.join(QString()); }
+    QByteArray toUtf8() const override
+    {
+        ++m_written;
+        QByteArray bytes;
+        for (const QString &piece : m_pieces)
+            bytes += piece.toUtf8();
+        return bytes;
+    }
+    int written() const { return m_written.load(); }
+
+private:
+    QStringList m_pieces;
+    mutable std::atomic<int> m_written{0};
+};
+
 bool sameValue(const PreferenceValue &a, const PreferenceValue &b)
 {
     if (a.index() == 1 && b.index() == 1 && std::isnan(std::get<double>(a)))
@@ -218,6 +239,60 @@ private Q_SLOTS:
         PreferencesStore reopened(m_file);
         QCOMPARE(reopened.getString(key), QStringLiteral("[0,\"again\"]"));
         QCOMPARE(reopened.getBool(QStringLiteral("flag")), true);
+    }
+
+    // A text kept as a recipe reads, persists and types like a string; other writes, edits and a
+    // removal take its place. The recipe is dropped by its owner before the store ends (exit while
+    // the write waits): the store keeps it alive until the text is on disk.
+    void sharedTextsActAsStrings()
+    {
+        const QString key = QStringLiteral("conversation");
+        const QString other = QStringLiteral("other");
+        const QString emoji = QStringLiteral("\"👋🏽 é\"");
+        {
+            PreferencesStore store(m_file);
+            store.setBool(QStringLiteral("flag"), true);
+            QVERIFY_EXCEPTION_THROWN(store.setSharedString(QStringLiteral("flag"), std::make_shared<PiecesText>(QStringList{"x"})),
+                                     PreferenceTypeError);
+            QCOMPARE(store.getBool(QStringLiteral("flag")), true);
+
+            const quint64 before = store.revision(key);
+            auto text = std::make_shared<PiecesText>(QStringList{QStringLiteral("["), emoji, QStringLiteral("]")});
+            std::weak_ptr<PiecesText> watched = text;
+            store.setSharedString(key, std::move(text));
+            QVERIFY(store.revision(key) != before);
+            QCOMPARE(store.getString(key), QStringLiteral("[") + emoji + QStringLiteral("]"));
+            QVERIFY(store.containsKey(key));
+            QVERIFY_EXCEPTION_THROWN(store.getInt(key), PreferenceTypeError);
+            store.flush();
+            QCOMPARE(RawDatabase(m_file).value(diskKey(key)), (QStringLiteral("[") + emoji + QStringLiteral("]")).toUtf8());
+            QVERIFY(!watched.expired()); // kept: it is the value
+            QCOMPARE(watched.lock()->written(), 1);
+
+            // An edit starts from the text the recipe produces and lets go of the recipe.
+            QVERIFY(store.editString(key, [](QString &value) {
+                value.chop(1);
+                value += QStringLiteral(",2]");
+                return true;
+            }));
+            QVERIFY(watched.expired());
+            QCOMPARE(store.getString(key), QStringLiteral("[") + emoji + QStringLiteral(",2]"));
+
+            // A plain write and a removal take the place of a recipe.
+            store.setSharedString(other, std::make_shared<PiecesText>(QStringList{"a", "b"}));
+            store.setString(other, QStringLiteral("plain"));
+            QCOMPARE(store.getString(other), QStringLiteral("plain"));
+            store.setSharedString(QStringLiteral("gone"), std::make_shared<PiecesText>(QStringList{"a"}));
+            store.remove(QStringLiteral("gone"));
+            QVERIFY(!store.getString(QStringLiteral("gone")));
+
+            // The last recipe's owner lets go at once; the store ends with the write still waiting.
+            store.setSharedString(key, std::make_shared<PiecesText>(QStringList{QStringLiteral("[\"last\","), emoji, QStringLiteral("]")}));
+        }
+        PreferencesStore reopened(m_file);
+        QCOMPARE(reopened.getString(key), QStringLiteral("[\"last\",") + emoji + QStringLiteral("]"));
+        QCOMPARE(reopened.getString(other), QStringLiteral("plain"));
+        QVERIFY(!reopened.containsKey(QStringLiteral("gone")));
     }
 
     void editsPersistWhatMemoryHolds()
@@ -391,11 +466,14 @@ private Q_SLOTS:
         QTest::newRow("full disk") << "full" << "database or disk is full";
         QTest::newRow("read-only file") << "readonly" << "readonly database";
         QTest::newRow("damaged pages while open") << "pages" << "malformed";
+        QTest::newRow("damaged pages, text kept as a recipe") << "pages shared" << "malformed";
     }
     void failedWritesAreReportedAndKeptInMemory()
     {
         QFETCH(QString, fault);
         QFETCH(QString, reason);
+        const bool shared = fault.endsWith(QLatin1String(" shared"));
+        fault.remove(QStringLiteral(" shared"));
         const QString big = QStringLiteral("after ").repeated(4000); // needs new pages
         {
             PreferencesStore store(m_file);
@@ -419,7 +497,10 @@ private Q_SLOTS:
                 QVERIFY(!original.isEmpty());
             }
             QSignalSpy failed(store.get(), &PreferencesStore::persistFailed);
-            store->setString(QStringLiteral("kept"), big);
+            if (shared)
+                store->setSharedString(QStringLiteral("kept"), std::make_shared<PiecesText>(QStringList{big.left(7), big.mid(7)}));
+            else
+                store->setString(QStringLiteral("kept"), big);
             store->setInt(QStringLiteral("n"), 1);
             store->flush();
             QTRY_VERIFY(failed.count() >= 1);
@@ -572,6 +653,14 @@ private Q_SLOTS:
             QVERIFY(!reopened.containsKey(PrefKeys::openaiApiKey));
         }
         QVERIFY(!keyring.entries.contains(PrefKeys::openaiApiKey));
+        // A recipe under a secret key is taken as its text and never reaches the file either.
+        {
+            PreferencesStore store(m_file, &keyring);
+            store.setSharedString(PrefKeys::openaiApiKey, std::make_shared<PiecesText>(QStringList{key.left(3), key.mid(3)}));
+            store.flush();
+            QCOMPARE(keyring.entries.value(PrefKeys::openaiApiKey), key);
+            QVERIFY(!RawDatabase(m_file).value(diskKey(PrefKeys::openaiApiKey)));
+        }
     }
 
     void plainSecretsMoveToTheKeyring_data()

@@ -423,10 +423,8 @@ void ReplyAssembler::endReply()
 {
     // The reply's text grew by appends, which leave room to grow at its end (up to its own size
     // again): the finished record gives that back, as it is kept for as long as the channel is shown.
-    if (m_exchange && m_exchange->replyMessage) {
-        m_exchange->replyMessage->content.squeeze();
-        m_exchange->replyMessage->reasoning.squeeze();
-    }
+    if (m_exchange && m_exchange->replyMessage)
+        m_exchange->replyMessage->giveBackSpareRoom();
     m_messages->setThinking(nullptr, 0);
     m_exchange.reset();
     setPhase(Phase::Idle);

@@ -109,24 +109,21 @@ void ChatHistory::addMessageWithPromptChannel(const ChatMessagePtr &message, con
     Channel &target = channel(promptId);
     if (m_currentChannel.isEmpty())
         m_currentChannel = promptId; // appends before the first load still form the working list
+    if (!target.text) {
+        // The text as stored is kept as it is and the entry follows it, so an append never
+        // encodes the whole conversation again.
+        target.text = ChannelText::continuing(m_store.getString(promptId).value_or(QString()), target.records.size());
+    }
     target.records.append(message);
-    // Append to the stored text in place instead of encoding the whole conversation again.
-    const QString entry = message->toJson();
-    const bool first = target.records.size() == 1;
-    const bool appended = m_store.editString(promptId, [&](QString &text) {
-        if (text.size() < 2 || !text.endsWith(QLatin1Char(']')))
-            return false;
-        text.chop(1);
-        if (!first)
-            text += QLatin1Char(',');
-        text += entry;
-        text += QLatin1Char(']');
-        return true;
-    });
-    if (appended)
-        target.revision = m_store.revision(promptId);
-    else
+    if (!target.text) {
         _saveHistoryWithPromptChannel(promptId, target);
+        return;
+    }
+    // The stored text shares the record's strings from now on: spare room left by a streamed
+    // reply's growth is given back first, so that it is not kept for as long as the channel is.
+    message->giveBackSpareRoom();
+    target.text->append(*message);
+    storeText(promptId, target);
 }
 
 void ChatHistory::deleteMessageWithPromptChannel(const ChatMessagePtr &message, const QString &promptId)
@@ -180,14 +177,15 @@ bool ChatHistory::holdsMessage(const ChatMessagePtr &message, const QString &pro
 
 void ChatHistory::_saveHistoryWithPromptChannel(const QString &promptId, Channel &target)
 {
-    QString text;
-    text += QLatin1Char('[');
-    for (int i = 0; i < target.records.size(); ++i) {
-        if (i > 0)
-            text += QLatin1Char(',');
-        text += target.records.at(i)->toJson();
-    }
-    text += QLatin1Char(']');
-    m_store.setString(promptId, text);
+    for (const ChatMessagePtr &record : qAsConst(target.records))
+        record->giveBackSpareRoom();
+    target.text = ChannelText::fromRecords(target.records);
+    storeText(promptId, target);
+}
+
+void ChatHistory::storeText(const QString &promptId, Channel &target)
+{
+    // The store gets a snapshot: later appends change this channel's text, never the one handed over.
+    m_store.setSharedString(promptId, std::make_shared<const ChannelText>(*target.text));
     target.revision = m_store.revision(promptId);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ChannelText.h"
 #include "models/ChatMessage.h"
 
 #include <QHash>
@@ -21,8 +22,10 @@ class QObject;
  * record, how "already stored" answers for records read as well as appended, and how an append to a
  * channel other than the loaded one changes that channel's own stored conversation and no other.
  * When another instance changed a channel's stored text, the records are read anew (unchanged
- * entries keep their records). Appends edit the stored text in place, so their cost does not grow
- * with the length of the conversation. A very long conversation can be decoded on a thread of its
+ * entries keep their records). The store keeps a channel's text as a ChannelText, which shares the
+ * records' strings: a conversation is held once in memory, not once more as its stored text. An
+ * append adds one entry to it, so its cost on this thread does not grow with the length of the
+ * conversation (the text is produced when written, on the store's persist thread). A very long conversation can be decoded on a thread of its
  * own first (prepareChannel), so that reading it never holds up the event loop.
  */
 class ChatHistory
@@ -79,11 +82,15 @@ private:
     struct Channel {
         ChatMessageList records; ///< one record per stored entry, in stored order
         quint64 revision = 0;    ///< the store's revision of the text these records mirror
+        /** What the store holds, as it is handed to it; made at the first write of the records. */
+        std::optional<ChannelText> text;
     };
     /** @brief The channel's records, decoded again when the stored text changed underneath. */
     Channel &channel(const QString &promptId);
     static void keepIdentities(const ChatMessageList &before, ChatMessageList &after);
     void _saveHistoryWithPromptChannel(const QString &promptId, Channel &channel);
+    /** @brief Hands the channel's text to the store, which keeps it instead of a copy of the text. */
+    void storeText(const QString &promptId, Channel &channel);
 
     PreferencesStore &m_store;
     QHash<QString, Channel> m_channels;

@@ -25,6 +25,15 @@ ChatMessagePtr ChatMessage::fromJson(const QJsonObject &object)
     return message;
 }
 
+void ChatMessage::giveBackSpareRoom()
+{
+    // QString::squeeze() copies a shared text even when it has no room to give back.
+    if (content.capacity() > content.size())
+        content.squeeze();
+    if (reasoning.capacity() > reasoning.size())
+        reasoning.squeeze();
+}
+
 QString ChatMessage::describe() const
 {
     return QStringLiteral("ChatMessage{role: %1, length: %2}").arg(role).arg(content.size());

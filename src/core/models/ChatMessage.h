@@ -37,6 +37,11 @@ public:
     QString toJson() const;
     /** @brief Throws DataFormatError unless "role" and "content" are present strings; "reasoning" is optional. */
     static ChatMessagePtr fromJson(const QJsonObject &object);
+    /**
+     * @brief Gives back the room a text grown by appends keeps for growing further. Texts without
+     *        such room are left alone, so that a text shared with a copy is never copied by this.
+     */
+    void giveBackSpareRoom();
     /** @brief A description for log lines that leaves the content out. */
     QString describe() const;
 };

@@ -13,8 +13,12 @@
 namespace {
 enum StoredType { Bool = 0, Double = 1, Int = 2, Text = 3, TextList = 4 };
 
-/** @brief Binds type and value (parameters 2 and 3); the first failing SQLite result, else SQLITE_OK. */
-int bindValue(sqlite3_stmt *stmt, const PreferenceValue &value)
+/**
+ * @brief Binds type and value (parameters 2 and 3): @p value, or the text @p text produces when given
+ *        (@p value is then a String); the first failing SQLite result, else SQLITE_OK. A text is
+ *        bound without a copy: @p bytes holds it until the step is done.
+ */
+int bindValue(sqlite3_stmt *stmt, const PreferenceValue &value, const StoredText *text, QByteArray &bytes)
 {
     if (const auto *b = std::get_if<bool>(&value)) {
         const int rc = sqlite3_bind_int(stmt, 2, Bool);
@@ -31,16 +35,18 @@ int bindValue(sqlite3_stmt *stmt, const PreferenceValue &value)
         const int rc = sqlite3_bind_int(stmt, 2, Int);
         return rc != SQLITE_OK ? rc : sqlite3_bind_int64(stmt, 3, *i);
     }
-    QByteArray bytes;
     int type = Text;
-    if (const auto *s = std::get_if<QString>(&value)) {
+    if (text) {
+        bytes = text->toUtf8();
+    } else if (const auto *s = std::get_if<QString>(&value)) {
         bytes = s->toUtf8();
     } else {
         type = TextList;
         bytes = QJsonDocument(QJsonArray::fromStringList(std::get<QStringList>(value))).toJson(QJsonDocument::Compact);
     }
     const int rc = sqlite3_bind_int(stmt, 2, type);
-    return rc != SQLITE_OK ? rc : sqlite3_bind_text(stmt, 3, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+    return rc != SQLITE_OK ? rc : sqlite3_bind_text64(stmt, 3, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                                      SQLITE_STATIC, SQLITE_UTF8);
 }
 
 /** @brief A prepared statement that is finalized when it goes out of scope. */
@@ -208,7 +214,12 @@ void PersistWorker::start()
 
 void PersistWorker::enqueueWrite(const QString &diskKey, const PreferenceValue &value)
 {
-    enqueue(diskKey, value);
+    enqueue(diskKey, Write{value, nullptr});
+}
+
+void PersistWorker::enqueueWrite(const QString &diskKey, std::shared_ptr<const StoredText> text)
+{
+    enqueue(diskKey, Write{QString(), std::move(text)});
 }
 
 void PersistWorker::enqueueRemove(const QString &diskKey)
@@ -216,13 +227,13 @@ void PersistWorker::enqueueRemove(const QString &diskKey)
     enqueue(diskKey, std::nullopt);
 }
 
-void PersistWorker::enqueue(const QString &diskKey, std::optional<PreferenceValue> value)
+void PersistWorker::enqueue(const QString &diskKey, std::optional<Write> write)
 {
     if (!m_db)
         return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_pending.insert(diskKey, std::move(value));
+        m_pending.insert(diskKey, std::move(write));
     }
     m_wake.notify_one();
 }
@@ -257,13 +268,13 @@ bool PersistWorker::editQueued(const QString &diskKey, PreferenceValue &value,
             changed = edit(value);
         } catch (...) {
             if (wasWaiting)
-                *waiting = value; // whatever memory holds now
+                *waiting = Write{value, nullptr}; // whatever memory holds now
             throw;
         }
         if (wasWaiting) {
-            *waiting = value;
+            *waiting = Write{value, nullptr};
         } else if (changed) {
-            m_pending.insert(diskKey, value);
+            m_pending.insert(diskKey, Write{value, nullptr});
             queuedNew = true;
         }
     }
@@ -366,17 +377,19 @@ QString PersistWorker::writeBatch(const Batch &batch)
         for (auto it = batch.cbegin(); failure.isEmpty() && it != batch.cend(); ++it) {
             sqlite3_stmt *stmt = it.value() ? upsert.get() : erase.get();
             const QByteArray key = it.key().toUtf8();
+            QByteArray bytes; // bound as it is: kept until the step is done
             sqlite3_reset(stmt);
             sqlite3_clear_bindings(stmt);
             int rc = sqlite3_bind_text(stmt, 1, key.constData(), key.size(), SQLITE_TRANSIENT);
-            if (rc == SQLITE_OK && it.value())
-                rc = bindValue(stmt, *it.value()); // a text over SQLite's length limit fails here
+            if (rc == SQLITE_OK && it.value()) // a text over SQLite's length limit fails here
+                rc = bindValue(stmt, it.value()->value, it.value()->text.get(), bytes);
             if (rc != SQLITE_OK) {
                 failure = QString::fromUtf8(sqlite3_errstr(rc));
                 break;
             }
             if (sqlite3_step(stmt) != SQLITE_DONE)
                 failure = errorText(m_db);
+            sqlite3_clear_bindings(stmt); // the bound text goes with this step
         }
     }
     if (failure.isEmpty() && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)

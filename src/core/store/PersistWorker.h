@@ -1,10 +1,12 @@
 #pragma once
 
 #include "store/PreferenceValue.h"
+#include "store/StoredText.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -57,6 +59,8 @@ public:
     void start();
 
     void enqueueWrite(const QString &diskKey, const PreferenceValue &value);
+    /** @brief Queues a text written as @p text produces it (on the persist thread, when written). */
+    void enqueueWrite(const QString &diskKey, std::shared_ptr<const StoredText> text);
     void enqueueRemove(const QString &diskKey);
     /**
      * @brief After the writes queued so far, folds the WAL back into the main file and truncates it,
@@ -78,7 +82,12 @@ public:
     void flush();
 
 private:
-    using Batch = QHash<QString, std::optional<PreferenceValue>>; // nullopt: remove
+    /** One queued write: the value, or (when set) the text that produces it. */
+    struct Write {
+        PreferenceValue value;
+        std::shared_ptr<const StoredText> text;
+    };
+    using Batch = QHash<QString, std::optional<Write>>; // nullopt: remove
     struct Outcome {
         bool batchWritten = true;
         bool checkpointDone = true;
@@ -87,7 +96,7 @@ private:
     bool open(const QString &databaseFile);
     bool exec(const char *sql);
     void fail(const QString &reason);
-    void enqueue(const QString &diskKey, std::optional<PreferenceValue> value);
+    void enqueue(const QString &diskKey, std::optional<Write> write);
     void run();
     Outcome apply(const Batch &batch, bool checkpoint);
     QString writeBatch(const Batch &batch);

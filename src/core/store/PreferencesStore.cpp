@@ -207,7 +207,13 @@ std::optional<T> PreferencesStore::get(const QString &key, const char *typeName)
 std::optional<bool> PreferencesStore::getBool(const QString &key) const { return get<bool>(key, "bool"); }
 std::optional<double> PreferencesStore::getDouble(const QString &key) const { return get<double>(key, "double"); }
 std::optional<qint64> PreferencesStore::getInt(const QString &key) const { return get<qint64>(key, "int"); }
-std::optional<QString> PreferencesStore::getString(const QString &key) const { return get<QString>(key, "String"); }
+std::optional<QString> PreferencesStore::getString(const QString &key) const
+{
+    const auto shared = m_sharedTexts.constFind(key);
+    if (shared != m_sharedTexts.cend())
+        return (*shared)->toString();
+    return get<QString>(key, "String");
+}
 std::optional<QStringList> PreferencesStore::getStringList(const QString &key) const
 {
     return get<QStringList>(key, "List<String>");
@@ -236,6 +242,7 @@ void PreferencesStore::set(const QString &key, PreferenceValue value)
             throw PreferenceTypeError(
                 QStringLiteral("Preference \"%1\" is a secret and holds only text").arg(key).toStdString());
         const QString secret = *text;
+        m_sharedTexts.remove(key);
         m_values.insert(key, std::move(value));
         m_revisions.insert(key, ++m_lastRevision);
         // Whatever an older version left in the plain preferences is superseded now.
@@ -244,7 +251,25 @@ void PreferencesStore::set(const QString &key, PreferenceValue value)
         return;
     }
     m_persist->enqueueWrite(diskKey(key), value);
+    m_sharedTexts.remove(key);
     m_values.insert(key, std::move(value));
+    m_revisions.insert(key, ++m_lastRevision);
+}
+
+void PreferencesStore::setSharedString(const QString &key, std::shared_ptr<const StoredText> text)
+{
+    if (!text || isSecretKey(key)) {
+        set(key, text ? text->toString() : QString());
+        return;
+    }
+    const auto existing = m_values.constFind(key);
+    if (existing != m_values.cend() && !std::holds_alternative<QString>(*existing))
+        throw PreferenceTypeError(QStringLiteral("Preference \"%1\" holds a %2, not a String")
+                                      .arg(key, typeName(*existing))
+                                      .toStdString());
+    m_persist->enqueueWrite(diskKey(key), text);
+    m_values.insert(key, QString());
+    m_sharedTexts.insert(key, std::move(text));
     m_revisions.insert(key, ++m_lastRevision);
 }
 
@@ -262,6 +287,11 @@ bool PreferencesStore::editString(const QString &key, const std::function<bool(Q
         throw PreferenceTypeError(QStringLiteral("Preference \"%1\" holds a %2, not a String")
                                       .arg(key, typeName(*it))
                                       .toStdString());
+    // A text kept as a recipe becomes a string again: the edit needs it.
+    if (const auto shared = m_sharedTexts.find(key); shared != m_sharedTexts.end()) {
+        *it = (*shared)->toString();
+        m_sharedTexts.erase(shared);
+    }
     // Edited in place: the queued write lets go of the text meanwhile, so nothing is copied.
     const bool changed =
         m_persist->editQueued(diskKey(key), *it, [&](PreferenceValue &value) { return edit(std::get<QString>(value)); });
@@ -279,6 +309,7 @@ void PreferencesStore::setStringList(const QString &key, const QStringList &valu
 void PreferencesStore::remove(const QString &key)
 {
     m_values.remove(key);
+    m_sharedTexts.remove(key);
     m_revisions.insert(key, ++m_lastRevision);
     if (!isSecretKey(key)) {
         m_persist->enqueueRemove(diskKey(key));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/PreferenceValue.h"
+#include "store/StoredText.h"
 
 #include <QHash>
 #include <QObject>
@@ -76,6 +77,13 @@ public:
     void setString(const QString &key, const QString &value);
     void setStringList(const QString &key, const QStringList &value);
     void remove(const QString &key);
+    /**
+     * @brief Writes the text @p text produces under @p key (a String, like setString), keeping
+     *        @p text instead of a copy: the text is produced when it is written to disk (on the
+     *        persist thread) and when the key is read, so reads of such a key cost its length.
+     *        A secret key takes the text itself.
+     */
+    void setSharedString(const QString &key, std::shared_ptr<const StoredText> text);
 
     /**
      * @brief Changes the text under @p key in place (an absent key starts as ""); @p edit returns
@@ -131,6 +139,8 @@ private:
     void reportPersistFailure(const QString &reason);
 
     QHash<QString, PreferenceValue> m_values;
+    /** Keys whose text is produced on demand; m_values holds an empty String for them. */
+    QHash<QString, std::shared_ptr<const StoredText>> m_sharedTexts;
     CredentialStore *m_credentials = nullptr;
     std::unique_ptr<PersistWorker> m_persist;
     QString m_loadError;

@@ -1,0 +1,82 @@
+#include "models/ChannelText.h"
+
+#include <QStringView>
+
+namespace {
+/** @brief Pieces the kept stored text is converted in, so that no second copy of it is made at once. */
+constexpr int ConvertChars = 64 * 1024;
+
+void appendUtf8(QByteArray &out, QStringView text)
+{
+    while (!text.isEmpty()) {
+        int n = int(std::min<qsizetype>(text.size(), ConvertChars));
+        if (n < text.size() && text.at(n - 1).isHighSurrogate())
+            --n; // never split a surrogate pair: it would be written as two replacement characters
+        if (n == 0)
+            n = 1;
+        out += text.left(n).toUtf8();
+        text = text.mid(n);
+    }
+}
+} // namespace
+
+std::optional<ChannelText> ChannelText::continuing(const QString &stored, int storedEntries)
+{
+    if (stored.size() < 2 || !stored.endsWith(QLatin1Char(']')))
+        return std::nullopt;
+    ChannelText text;
+    text.m_head = stored;
+    text.m_headLength = int(stored.size()) - 1;
+    text.m_headHasEntries = storedEntries > 0;
+    return text;
+}
+
+ChannelText ChannelText::fromRecords(const ChatMessageList &records)
+{
+    ChannelText text;
+    text.m_entries.reserve(size_t(records.size()));
+    for (const ChatMessagePtr &record : records)
+        text.m_entries.push_back(*record);
+    return text;
+}
+
+void ChannelText::append(const ChatMessage &record)
+{
+    m_entries.push_back(record);
+}
+
+QString ChannelText::toString() const
+{
+    QString text;
+    if (m_head.isEmpty())
+        text += QLatin1Char('[');
+    else
+        text += QStringView(m_head).left(m_headLength);
+    bool comma = m_headHasEntries;
+    for (const ChatMessage &entry : m_entries) {
+        if (comma)
+            text += QLatin1Char(',');
+        text += entry.toJson();
+        comma = true;
+    }
+    text += QLatin1Char(']');
+    return text;
+}
+
+QByteArray ChannelText::toUtf8() const
+{
+    QByteArray bytes;
+    if (m_head.isEmpty())
+        bytes += '[';
+    else
+        appendUtf8(bytes, QStringView(m_head).left(m_headLength));
+    bool comma = m_headHasEntries;
+    for (const ChatMessage &entry : m_entries) {
+        if (comma)
+            bytes += ',';
+        bytes += entry.toJson().toUtf8();
+        comma = true;
+    }
+    bytes += ']';
+    return bytes;
+}
