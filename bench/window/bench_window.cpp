@@ -91,6 +91,7 @@ protected:
     void run() override
     {
         LocalHttpServer server;
+        server.setRecording(false); // the soak sends 1,000 requests: the harness keeps none of them
         const QList<QByteArray> events = m_events;
         server.setHandler([events](const RecordedRequest &) { return ScriptedResponse::eventStream(events); });
         m_ready.set_value(server.baseUrl());

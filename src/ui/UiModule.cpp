@@ -5,6 +5,7 @@
 #include "SaveFailureNotices.h"
 #include "chat/ChatMessageListModel.h"
 #include "chat/ChatScreenState.h"
+#include "chat/MessageContentHold.h"
 #include "controls/PreciseTimer.h"
 #include "controls/ProgressRing.h"
 #include "conversation/ChatModelPicker.h"
@@ -37,6 +38,7 @@ void registerZelvoQmlTypes()
                                                 QStringLiteral("made by AppServices.createChatScreenState"));
     qmlRegisterUncreatableType<ChatMessageListModel>(uri, 1, 0, "ChatMessageListModel",
                                                      QStringLiteral("owned by ChatScreenState"));
+    qmlRegisterType<MessageContentHold>(uri, 1, 0, "MessageContentHold");
     qmlRegisterSingletonType<AppServices>(uri, 1, 0, "AppServices", [](QQmlEngine *, QJSEngine *) -> QObject * {
         return new AppServices;
     });

@@ -298,7 +298,8 @@ bool LocalHttpServer::parseRequest(Connection *connection)
     }
     buffer.remove(0, consumed);
 
-    m_requests.append(request);
+    if (m_recording)
+        m_requests.append(request);
     connection->closeAfter = sameName(request.header("Connection"), "close") || request.method == "CONNECT";
     ScriptedResponse response;
     if (!m_queue.isEmpty()) {

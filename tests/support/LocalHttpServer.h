@@ -119,6 +119,11 @@ public:
     /** @brief Accept connections but never read or answer them (a handshake that never completes). */
     void setSilent(bool silent);
 
+    /**
+     * @brief Whether received requests are kept for requests() (they are by default). A benchmark
+     *        that sends thousands of requests turns it off, so the server's memory stays flat.
+     */
+    void setRecording(bool recording) { m_recording = recording; }
     QList<RecordedRequest> requests() const { return m_requests; }
     int requestCount() const { return m_requests.size(); }
     /** @brief Number of TCP connections accepted so far. */
@@ -151,4 +156,5 @@ private:
     QList<Connection *> m_connections;
     int m_connectionCount = 0;
     bool m_silent = false;
+    bool m_recording = true;
 };

@@ -1,5 +1,7 @@
 #include "chat/ChatMessageListModel.h"
 
+#include <utility>
+
 int ChatMessageListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_messages.size();
@@ -16,8 +18,12 @@ QVariant ChatMessageListModel::data(const QModelIndex &index, int role) const
     case ContentRole:
     case Qt::DisplayRole:
         return message->content;
-    case MessageRole:
-        return QVariant::fromValue<QObject *>(contentObject(index.row()));
+    case MessageRole: {
+        MessageContent *content = contentObject(index.row());
+        // Handed out: not released before a row has held it (a row being made holds it soon).
+        m_viewUse[content].askedSinceHeld = true;
+        return QVariant::fromValue<QObject *>(content);
+    }
     default:
         return {};
     }
@@ -186,7 +192,55 @@ void ChatMessageListModel::dropContents(int first, int last)
 {
     // A delegate may still hold the object until it is destroyed itself.
     for (int i = std::max(0, first); i <= last && i < m_contents.size(); ++i) {
-        if (m_contents.at(i))
+        if (m_contents.at(i)) {
+            m_viewUse.remove(m_contents.at(i));
             m_contents.at(i)->deleteLater();
+        }
+    }
+}
+
+void ChatMessageListModel::holdContent(MessageContent *content)
+{
+    const auto use = m_viewUse.find(content);
+    if (use == m_viewUse.end())
+        return; // not (or no longer) an object of this model's rows
+    ++use->holds;
+    use->askedSinceHeld = false;
+}
+
+void ChatMessageListModel::releaseContent(MessageContent *content)
+{
+    const auto use = m_viewUse.find(content);
+    if (use == m_viewUse.end() || use->holds == 0)
+        return;
+    if (--use->holds > 0)
+        return;
+    m_letGo.append(content);
+    if (m_releaseQueued)
+        return;
+    // From the event loop: the row letting go is being destroyed, and a row made in the same
+    // turn may ask for the object again.
+    m_releaseQueued = true;
+    QMetaObject::invokeMethod(this, &ChatMessageListModel::releaseUnheldContents, Qt::QueuedConnection);
+}
+
+void ChatMessageListModel::releaseUnheldContents()
+{
+    m_releaseQueued = false;
+    const QVector<QPointer<MessageContent>> letGo = std::exchange(m_letGo, {});
+    for (const QPointer<MessageContent> &content : letGo) {
+        if (!content)
+            continue;
+        const auto use = m_viewUse.constFind(content.data());
+        if (use == m_viewUse.cend() || use->holds > 0 || use->askedSinceHeld)
+            continue;
+        if (content->thinking() || content->reasoningOpen())
+            continue; // its state is the view's: kept for when the row is shown again
+        const int row = int(m_contents.lastIndexOf(content.data()));
+        if (row < 0)
+            continue;
+        m_contents[row] = nullptr;
+        m_viewUse.erase(use);
+        content->deleteLater();
     }
 }

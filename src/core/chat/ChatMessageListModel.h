@@ -4,6 +4,7 @@
 #include "models/ChatMessage.h"
 
 #include <QAbstractListModel>
+#include <QPointer>
 
 /**
  * @brief The messages shown for the current prompt channel, oldest first, as a list model.
@@ -11,7 +12,9 @@
  * Holds the very records of the conversation (shared with the history store), so a streamed reply
  * grows in place: the owner changes a record's content and calls contentAppended() or
  * contentChanged(), which emit one dataChanged for that row and never reset the model. Views bind to
- * the "message" role (a MessageContent), never to the whole text.
+ * the "message" role (a MessageContent), never to the whole text. A row's MessageContent is made
+ * when a view asks for it and released once no view row holds it (MessageContentHold): memory for
+ * the rows not shown stays at the records themselves.
  */
 class ChatMessageListModel : public QAbstractListModel
 {
@@ -62,17 +65,34 @@ public:
     void setThinking(const ChatMessagePtr &message, qint64 sinceMs);
     /** @brief The view-side object of a row, made when first asked for (nullptr for a bad row). */
     MessageContent *contentObject(int row) const;
+    /**
+     * @brief A view row shows @p content (MessageContentHold): kept while any row holds it. Once
+     *        none does, it is released from the event loop, unless it was asked for again meanwhile
+     *        or holds a state of its own (thinking, or reasoning opened).
+     */
+    void holdContent(MessageContent *content);
+    void releaseContent(MessageContent *content);
 
 Q_SIGNALS:
     void countChanged();
 
 private:
+    /** How views use one row object: rows holding it, and whether it was asked for after the last let go. */
+    struct ViewUse {
+        int holds = 0;
+        bool askedSinceHeld = false;
+    };
+
     bool notifyContent(const ChatMessagePtr &message, bool appended);
+    void releaseUnheldContents();
     bool notifyReasoning(const ChatMessagePtr &message, bool appended);
     void dropContents(int first, int last);
 
     ChatMessageList m_messages;
     mutable QVector<MessageContent *> m_contents; // parallel to m_messages; null until a view asks
+    mutable QHash<const MessageContent *, ViewUse> m_viewUse;
+    QVector<QPointer<MessageContent>> m_letGo; // no longer held by any row: released unless held again
+    bool m_releaseQueued = false;
     ChatMessagePtr m_thinking;                    // the record that is thinking, if any
     qint64 m_thinkingSince = 0;
 

@@ -209,6 +209,10 @@ Page {
                 role: model.role
                 fontFamily: screen.font.family // the window's, whatever the language of the text
                 message: model.message // an object: the text itself never crosses into QML
+                // The model keeps a row's message object only while a row holds it.
+                MessageContentHold {
+                    content: entry.message
+                }
                 // A reply's reasoning above its text; while only reasoning has come, in place of it.
                 readonly property bool reasons: message !== null && (message.hasReasoning || message.thinking)
                 header: reasons ? thinkingHeader : null
