@@ -1,5 +1,7 @@
 #include "UiTestApp.h"
 
+#include "chat/ChatMessageListModel.h"
+#include "chat/MessageContent.h"
 #include "models/ChatHistory.h"
 #include "models/PromptStorage.h"
 #include "store/PrefKeys.h"
@@ -254,6 +256,50 @@ private Q_SLOTS:
         }
         app.service()->replyStream()->publish(ReplyChunk::stop(request));
         app.service()->replies.last()->resolve(QString());
+    }
+
+    // Rows scrolled far away let go of their message objects, and rows scrolled back to show their
+    // text again: memory for a long conversation is its records, not an object per row ever shown.
+    void rowsScrolledAwayLetGoOfTheirMessages()
+    {
+        m_app.reset();
+        const int count = 120;
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
+            setKey(store);
+            PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
+            ChatHistory history(store);
+            for (int i = 0; i < count; ++i)
+                history.addMessageWithPromptChannel(
+                    ChatMessage::create(i % 2 ? "assistant" : "user", QStringLiteral("Message %1\n\nwith a second paragraph").arg(i)),
+                    "42");
+        });
+        QVERIFY(app.waitReady());
+        QQuickItem *list = app.item(QStringLiteral("messageList"));
+        auto *messages = app.controller()->property("messages").value<ChatMessageListModel *>();
+        QVERIFY(messages);
+        auto shown = [&](int row) -> MessageContent * {
+            QQuickItem *entry = app.item(QStringLiteral("message%1").arg(row));
+            return entry ? qobject_cast<MessageContent *>(entry->property("message").value<QObject *>()) : nullptr;
+        };
+        auto live = [&] { return messages->findChildren<MessageContent *>(QString(), Qt::FindDirectChildrenOnly).size(); };
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool() && shown(count - 1), 3000);
+        const QPointer<MessageContent> last = shown(count - 1);
+
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        QTRY_VERIFY_WITH_TIMEOUT(shown(0) && !last, 3000);
+        QCOMPARE(shown(0)->text(), QStringLiteral("Message 0\n\nwith a second paragraph"));
+        QTRY_VERIFY2_WITH_TIMEOUT(live() < count / 3, qPrintable(QString::number(live())), 3000);
+
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTRY_VERIFY_WITH_TIMEOUT(shown(count - 1), 3000);
+        QCOMPARE(shown(count - 1)->text(), QStringLiteral("Message %1\n\nwith a second paragraph").arg(count - 1));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(0), 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(live() < count / 3, qPrintable(QString::number(live())), 3000);
+        // The row still reads the record's changes.
+        const ChatMessagePtr record = messages->at(count - 1);
+        record->content += QStringLiteral(" and more");
+        QVERIFY(messages->contentChanged(record));
+        QTRY_COMPARE(shown(count - 1)->text(), QStringLiteral("Message %1\n\nwith a second paragraph and more").arg(count - 1));
     }
 
     // While the list follows a growing reply, every frame drawn shows the end: the view moves in the
