@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRectangleNode>
 
 #include <cmath>
 #include <limits>
@@ -18,10 +19,14 @@ namespace {
 // shows painted text at once.
 constexpr qreal kVisibleMargin = 256;
 
-/** @brief The scene-graph node of the view: one image node per tile, null where no tile is shown. */
+/**
+ * @brief The scene-graph node of the view: the background, and one image node per tile above it
+ *        (null where no tile is shown).
+ */
 class TileRootNode : public QSGNode
 {
 public:
+    QSGRectangleNode *background = nullptr;
     std::vector<QSGImageNode *> tiles;
 };
 
@@ -175,6 +180,11 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         // when it came, not where the item is now (it may have scrolled since): new tiles go under
         // a new node, placed afresh, with the tiles kept.
         auto *fresh = new TileRootNode;
+        if (root->background) {
+            root->removeChildNode(root->background);
+            fresh->appendChildNode(root->background);
+            fresh->background = root->background;
+        }
         fresh->tiles = std::move(root->tiles);
         for (QSGImageNode *tile : fresh->tiles) {
             if (tile) {
@@ -187,6 +197,17 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     }
     if (!root)
         root = new TileRootNode;
+    // A tile is only as wide as its lines: the background node fills the rest, so a block of short
+    // lines in a wide view paints, keeps and copies a fraction of the pixels.
+    if (!root->background) {
+        root->background = window()->createRectangleNode();
+        root->prependChildNode(root->background);
+    }
+    const QRectF whole(0, 0, width(), height());
+    if (root->background->rect() != whole)
+        root->background->setRect(whole);
+    if (root->background->color() != theme().backgroundColor())
+        root->background->setColor(theme().backgroundColor());
     const qreal dpr = window()->effectiveDevicePixelRatio();
     if (int(root->tiles.size()) > count) {
         for (size_t i = size_t(count); i < root->tiles.size(); ++i)
@@ -198,7 +219,9 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         QSGImageNode *&tile = root->tiles[size_t(i)];
         if (i < shown.first || i > shown.second)
             continue; // painted when it comes into view (a painted tile is kept)
-        const QRectF rect(0, i * kTileHeight, width(), std::min<qreal>(kTileHeight, height() - i * kTileHeight));
+        const qreal top = i * kTileHeight;
+        const qreal bottom = std::min<qreal>(top + kTileHeight, height());
+        const QRectF rect(0, top, tileWidth(top, bottom), bottom - top);
         if (tile && rect.bottom() <= m_dirtyFromY && tile->rect() == rect)
             continue;
         QImage image((rect.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -223,6 +246,18 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     m_shownTiles = shown;
     m_dirtyFromY = std::numeric_limits<qreal>::max();
     return root;
+}
+
+qreal HighlightView::tileWidth(qreal top, qreal bottom) const
+{
+    // The widest line reaching into the tile, with the padding on both sides and one character more
+    // for glyphs that reach past their advance (italics).
+    const int first = std::max(0, int(std::floor((top - kPadding) / m_lineHeight)));
+    const int last = std::min(int(m_widths.size()) - 1, int(std::floor((bottom - kPadding) / m_lineHeight)));
+    qreal widest = 0;
+    for (int line = first; line <= last; ++line)
+        widest = std::max(widest, m_widths[size_t(line)]);
+    return std::min(width(), std::ceil(widest + m_advance) + 2 * kPadding);
 }
 
 qreal HighlightView::lineWidth(const QString &text, const QFontMetricsF &metrics) const

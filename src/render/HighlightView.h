@@ -18,7 +18,7 @@ class QQuickWindow;
 
 /**
  * @brief Draws one code block: monospace text in the theme's colours on its root background with
- *        an 8-pixel padding.
+ *        an 8-pixel padding (a background node under tiles as wide as their lines).
  *
  * The block is drawn in horizontal tiles, each its own texture: a change repaints only the tiles
  * from the first changed line on, and only tiles near the window's visible area exist at all, so
@@ -74,6 +74,8 @@ private:
     void checkVisibleTiles();
     std::pair<int, int> visibleTiles() const;
     qreal lineWidth(const QString &text, const QFontMetricsF &metrics) const;
+    /** @brief Width of the tile from @p top to @p bottom: as wide as its lines need. */
+    qreal tileWidth(qreal top, qreal bottom) const;
     /** @brief How one line is drawn: glyph runs, or a layout when the line needs shaping. */
     struct PaintedLine
     {

@@ -3,6 +3,7 @@
 #include "HighlightedCode.h"
 #include "RenderModule.h"
 
+#include <QPainter>
 #include <QQuickView>
 #include <QScreen>
 #include <QtTest>
@@ -64,6 +65,26 @@ class TestHighlightView : public QObject
             }
         }
         return ink;
+    }
+
+    // The first pixel where the window differs from the whole view painted at once (x = -1: none).
+    QPoint firstDifference(const QImage &window)
+    {
+        QImage expected(m_view->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&expected);
+            m_view->paint(&painter);
+        }
+        const QPoint origin = m_view->mapToScene(QPointF(0, 0)).toPoint();
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                if (qRgb(qRed(window.pixel(origin.x() + x, origin.y() + y)), qGreen(window.pixel(origin.x() + x, origin.y() + y)),
+                         qBlue(window.pixel(origin.x() + x, origin.y() + y)))
+                    != (expected.pixel(x, y) | 0xff000000))
+                    return QPoint(x, y);
+            }
+        }
+        return QPoint(-1, -1);
     }
 
     static QStringList numbered(int count, const QString &word)
@@ -137,6 +158,39 @@ private Q_SLOTS:
         image = frame();
         QCOMPARE(inkOnLine(image, 3), 0);
         QVERIFY(inkOnLine(image, 4) > 0);
+    }
+
+    // Tiles are only as wide as their lines, over a background as wide as the view: the window shows
+    // what painting the whole view at once shows, also after lines became shorter or longer.
+    void windowShowsWhatTheViewPaints_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        const QStringList shortLines = numbered(30, QStringLiteral("v"));
+        QStringList oneLong = shortLines;
+        oneLong[20] = QStringLiteral("a_much_longer_line = compute(first, second, third) + another_term");
+        QTest::newRow("short lines") << QStringList() << shortLines;
+        QTest::newRow("a long line in a later tile") << QStringList() << oneLong;
+        QTest::newRow("a long line becomes short") << oneLong << shortLines;
+        QTest::newRow("a short line becomes long") << shortLines << oneLong;
+    }
+    void windowShowsWhatTheViewPaints()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        open(700);
+        m_view->setPosition(QPointF(5, 10));
+        if (!before.isEmpty()) {
+            setLines(before);
+            m_view->setWidth(390);
+            QVERIFY(!frame().isNull());
+            m_code = std::make_shared<HighlightedCode>(QString()); // a replaced block, as after an edit
+        }
+        setLines(after);
+        m_view->setWidth(390); // wider than the lines
+        const QImage image = frame();
+        QVERIFY(!image.isNull());
+        QCOMPARE(firstDifference(image), QPoint(-1, -1));
     }
 
     // A block taller than the window: lines scrolled into view are painted when they arrive.

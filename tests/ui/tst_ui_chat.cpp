@@ -479,6 +479,13 @@ private Q_SLOTS:
         QTRY_VERIFY(busy->isVisible());
         QCOMPARE(busy->width(), 20.0);
         QCOMPARE(busy->height(), 20.0);
+        // The ring turns while the reply is pending, a step at a time.
+        QQuickItem *ring = app.item(QStringLiteral("busyIndicator"));
+        QVERIFY(ring->property("running").toBool());
+        const qreal angle = ring->rotation();
+        QTRY_VERIFY(ring->rotation() != angle);
+        const qreal step = 360.0 / 24;
+        QVERIFY2(std::abs(std::remainder(ring->rotation(), step)) < 1e-6, qPrintable(QString::number(ring->rotation())));
         QVERIFY(app.controller()->property("sending").toBool());
         // The stop button stands in the send button's place; Enter sends nothing.
         QVERIFY(!send->isVisible());
@@ -495,6 +502,7 @@ private Q_SLOTS:
         app.service()->replyStream()->publish(ReplyChunk::stop(app.service()->replies.last()->requestId()));
         app.service()->replies.last()->resolve(QString());
         QTRY_VERIFY(!busy->isVisible());
+        QVERIFY(!ring->property("running").toBool()); // a hidden ring asks for no more frames
         QVERIFY(!app.controller()->property("sending").toBool());
         QVERIFY(send->isVisible());
         QVERIFY(!stop->isVisible());

@@ -2,10 +2,26 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 ProgressRing::ProgressRing(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
+    m_stepTimer.setInterval(kTurnMs / kStepsPerTurn);
+    connect(&m_stepTimer, &QTimer::timeout, this,
+            [this] { setRotation(std::fmod(rotation() + 360.0 / kStepsPerTurn, 360.0)); });
+}
+
+void ProgressRing::setRunning(bool running)
+{
+    if (running == isRunning())
+        return;
+    if (running)
+        m_stepTimer.start();
+    else
+        m_stepTimer.stop();
+    Q_EMIT runningChanged();
 }
 
 void ProgressRing::setColor(const QColor &color)

@@ -494,9 +494,8 @@ Page {
                     Layout.preferredHeight: 20
                     Layout.leftMargin: 6
                     Layout.rightMargin: 6
-                    // Painted once and turned by an animation: each step is a transform on the
-                    // animation tick, so it asks for no frame of its own while a reply streams in
-                    // (an animator, like Material's indicator, asks for the next frame after each one).
+                    // Painted once and turned in steps: each step is a transform, no repaint, and
+                    // costs one frame (24 a second, not one per display refresh while a reply streams).
                     ProgressRing {
                         id: busyRing
                         objectName: "busyIndicator"
@@ -506,13 +505,7 @@ Page {
                         strokeWidth: 2
                         color: Theme.accent
                         Accessible.role: Accessible.Indicator
-                        NumberAnimation on rotation {
-                            running: busyRing.visible
-                            from: 0
-                            to: 360
-                            duration: 1000
-                            loops: Animation.Infinite
-                        }
+                        running: visible
                     }
                 }
             }
