@@ -10,6 +10,7 @@
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -167,6 +168,7 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     if (width() <= 0 || height() <= 0 || !window()) {
         delete root;
         m_shownTiles = {0, -1};
+        m_heldTiles = 0;
         return nullptr;
     }
     watchWindow(window()); // an item made with its parent never saw its scene change
@@ -215,12 +217,21 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         root->tiles.resize(size_t(count));
     }
     root->tiles.resize(size_t(count), nullptr);
+    // Tiles out of view are kept while within a window's height of the painted area and up to date;
+    // others are let go and painted again if they come back: a long block (a reply followed to its
+    // end) holds a few screens of tiles, whose memory the next tiles reuse.
+    const int keep = int(std::ceil(window()->height() / kTileHeight));
     for (int i = 0; i < count; ++i) {
         QSGImageNode *&tile = root->tiles[size_t(i)];
-        if (i < shown.first || i > shown.second)
-            continue; // painted when it comes into view (a painted tile is kept)
         const qreal top = i * kTileHeight;
         const qreal bottom = std::min<qreal>(top + kTileHeight, height());
+        if (i < shown.first || i > shown.second) {
+            if (tile && (i < shown.first - keep || i > shown.second + keep || bottom > m_dirtyFromY)) {
+                delete tile; // removes itself from the parent
+                tile = nullptr;
+            }
+            continue;
+        }
         const QRectF rect(0, top, tileWidth(top, bottom), bottom - top);
         if (tile && rect.bottom() <= m_dirtyFromY && tile->rect() == rect)
             continue;
@@ -245,6 +256,7 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     }
     m_shownTiles = shown;
     m_dirtyFromY = std::numeric_limits<qreal>::max();
+    m_heldTiles = int(std::count_if(root->tiles.begin(), root->tiles.end(), [](QSGImageNode *t) { return t; }));
     return root;
 }
 

@@ -21,7 +21,8 @@ class QQuickWindow;
  *        an 8-pixel padding (a background node under tiles as wide as their lines).
  *
  * The block is drawn in horizontal tiles, each its own texture: a change repaints only the tiles
- * from the first changed line on, and only tiles near the window's visible area exist at all, so
+ * from the first changed line on, and only tiles near the window's visible area exist at all (tiles
+ * scrolled far away, or changed while out of view, are let go), so
  * a growing block costs its last tile per frame however long it is (a painted item would repaint
  * and copy its whole image every frame). Line layouts are made when a line is first painted and
  * kept until the line changes; a line of printable ASCII is drawn from glyph runs without shaping
@@ -50,6 +51,9 @@ public:
 
     /** @brief Paints background and lines inside the painter's clip (the whole item without one). */
     void paint(QPainter *painter);
+
+    /** @brief Number of painted tiles the scene graph holds (as of the last frame). */
+    int heldTiles() const { return m_heldTiles; }
 
     static constexpr int kPadding = 8;
     /** @brief Height of one tile, in logical pixels. */
@@ -97,5 +101,6 @@ private:
     std::vector<std::unique_ptr<PaintedLine>> m_layouts;
     std::vector<qreal> m_widths;
     qreal m_dirtyFromY = 0;              // tiles reaching below this y are painted again
-    std::pair<int, int> m_shownTiles{0, -1}; // tile range the scene graph holds
+    std::pair<int, int> m_shownTiles{0, -1}; // tile range painted for the view's position
+    int m_heldTiles = 0;
 };

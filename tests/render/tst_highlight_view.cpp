@@ -207,6 +207,51 @@ private Q_SLOTS:
         QVERIFY(inkOnLine(image, target) > 0);
         QVERIFY(inkOnLine(image, target + 2) > 0);
     }
+
+    // Following a long block to its end holds only the tiles near the view; going back to the top
+    // paints the lines there again.
+    void tilesFarFromTheViewAreLetGo()
+    {
+        open(300);
+        const int count = 400; // about 50 tiles
+        setLines(numbered(count, QStringLiteral("row")));
+        QVERIFY(!frame().isNull());
+        // A window's height beyond the painted area (the view and 256 pixels around it) on each side.
+        const int bound = int(std::ceil((300 + 2 * 256 + 2 * 300) / double(HighlightView::kTileHeight))) + 2;
+        for (int line = 0; line < count; line += 40) {
+            m_view->setY(-(HighlightView::kPadding + line * lineHeight()));
+            QVERIFY(!frame().isNull());
+            QVERIFY2(m_view->heldTiles() <= bound, qPrintable(QStringLiteral("%1 tiles held").arg(m_view->heldTiles())));
+        }
+        QVERIFY(m_view->heldTiles() > 0);
+        m_view->setY(0);
+        const QImage image = frame();
+        QVERIFY(inkOnLine(image, 0) > 0);
+        QVERIFY(inkOnLine(image, 5) > 0);
+    }
+
+    // A line that changes while its tile is out of view (kept, not painted) shows as it is now when
+    // it comes back.
+    void lineChangedOutOfViewIsCurrentWhenBack()
+    {
+        open(300);
+        QStringList lines = numbered(200, QStringLiteral("row"));
+        setLines(lines);
+        QImage image = frame();
+        QVERIFY(inkOnLine(image, 2) > 0);
+        // The first tile just beyond the painted area (256 pixels above the window), not far.
+        m_view->setY(-(HighlightView::kTileHeight + 256 + 20));
+        QVERIFY(!frame().isNull());
+        QVERIFY(m_view->heldTiles() > 0);
+        lines[2].clear();
+        m_code = std::make_shared<HighlightedCode>(QString()); // a replaced block, as after an edit
+        setLines(lines);
+        QVERIFY(!frame().isNull());
+        m_view->setY(0);
+        image = frame();
+        QCOMPARE(inkOnLine(image, 2), 0);
+        QVERIFY(inkOnLine(image, 3) > 0);
+    }
 };
 
 QTEST_MAIN(TestHighlightView)
