@@ -79,28 +79,28 @@ MessageRenderModel::~MessageRenderModel() = default;
 
 int MessageRenderModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_blocks.size();
+    return parent.isValid() ? 0 : m_rows.size();
 }
 
 QVariant MessageRenderModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const RenderBlock &block = m_blocks.at(index.row());
+    const BlockRow &row = m_rows.at(index.row());
     switch (role) {
     case KindRole:
-        return block.kind == RenderBlock::Code ? QStringLiteral("code")
-               : block.kind == RenderBlock::Rule ? QStringLiteral("rule")
-                                                  : QStringLiteral("text");
+        return row.kind == RenderBlock::Code ? QStringLiteral("code")
+               : row.kind == RenderBlock::Rule ? QStringLiteral("rule")
+                                                : QStringLiteral("text");
     case Qt::DisplayRole:
     case HtmlRole:
-        return block.html;
+        return row.html;
     case LanguageRole:
-        return block.language;
+        return m_blocks.at(row.first).language;
     case CodeRole:
         return QVariant::fromValue<QObject *>(m_handles.at(index.row()));
     case CopyTextsRole:
-        return block.copyTexts;
+        return row.copyTexts;
     case TextBlockRole:
         return QVariant::fromValue<QObject *>(m_textHandles.at(index.row()));
     default:
@@ -205,8 +205,8 @@ void MessageRenderModel::advanceGuesses()
         const std::shared_ptr<HighlightedCode> code = m_guessing.at(i);
         const bool changed = code->advanceGuess(HighlightedCode::kGuessBudgetNs - spent.nsecsElapsed());
         if (changed) {
-            for (int row = 0; row < m_blocks.size(); ++row) {
-                if (m_blocks.at(row).code == code && m_handles.at(row))
+            for (int row = 0; row < m_rows.size(); ++row) {
+                if (m_handles.at(row) && m_blocks.at(m_rows.at(row).first).code == code)
                     m_handles.at(row)->setCode(code);
             }
         }
@@ -225,11 +225,11 @@ void MessageRenderModel::advanceGuesses()
 
 QString MessageRenderModel::copyText(int row, const QString &anchor) const
 {
-    if (row < 0 || row >= m_blocks.size() || !anchor.startsWith(QLatin1String("zelvo-code:")))
+    if (row < 0 || row >= m_rows.size() || !anchor.startsWith(QLatin1String("zelvo-code:")))
         return {};
     bool ok = false;
     const int n = anchor.mid(11).toInt(&ok);
-    const QStringList &texts = m_blocks.at(row).copyTexts;
+    const QStringList &texts = m_rows.at(row).copyTexts;
     return ok && n >= 0 && n < texts.size() ? texts.at(n) : QString();
 }
 
@@ -406,10 +406,18 @@ bool MessageRenderModel::appendPlainText(const QString &text)
     QString plain(m_appendSpaces, QLatin1Char(' '));
     plain.append(added.left(keep));
     const QString insert = plain.toHtmlEscaped();
-    const int row = m_blocks.size() - 1;
-    m_blocks[row].html.insert(m_appendAt, insert);
+    m_blocks.last().html.insert(m_appendAt, insert);
     m_appendAt += insert.size();
     m_appendSpaces = added.size() - keep;
+    // The last row holds the last block (a paragraph): its html gains the text at its own append point.
+    const int row = m_rows.size() - 1;
+    BlockRow &shown = m_rows.last();
+    if (shown.count == 1) {
+        shown.html = m_blocks.last().html; // one block: the row shares its html
+    } else {
+        shown.html.insert(shown.appendAt, insert);
+    }
+    shown.appendAt += insert.size();
     if (TextBlockHandle *handle = m_textHandles.at(row))
         handle->append(plain);
     Q_EMIT dataChanged(index(row), index(row), {HtmlRole, Qt::DisplayRole});
@@ -505,39 +513,75 @@ bool MessageRenderModel::appendToOpenFence(const QString &text)
     return true;
 }
 
-TextBlockHandle *MessageRenderModel::makeTextHandle(const RenderBlock &block, int appendAt)
+CodeBlockHandle *MessageRenderModel::makeCodeHandle(const BlockRow &row)
 {
-    if (block.kind != RenderBlock::RichText)
+    if (row.kind != RenderBlock::Code)
+        return nullptr;
+    auto *handle = new CodeBlockHandle(this);
+    handle->setCode(m_blocks.at(row.first).code);
+    return handle;
+}
+
+TextBlockHandle *MessageRenderModel::makeTextHandle(const BlockRow &row)
+{
+    if (row.kind != RenderBlock::RichText)
         return nullptr;
     auto *handle = new TextBlockHandle(this);
-    handle->replace(block.html, appendAt);
+    handle->replace(row.html, row.appendAt);
     return handle;
 }
 
 void MessageRenderModel::setBlocks(const QVector<RenderBlock> &tail, int first, int appendAt)
 {
-    // Rows before `first` stay as they are; `tail` replaces the rest. The last block gets the append
-    // point @p appendAt.
-    const int oldCount = m_blocks.size();
+    // Blocks before `first` stay as they are; `tail` replaces the rest. The last block gets the
+    // append point @p appendAt.
     const int newCount = first + tail.size();
-    auto blockAt = [&tail, first](int i) -> const RenderBlock & { return tail.at(i - first); };
-    auto appendAtFor = [newCount, appendAt](int i) { return i == newCount - 1 ? appendAt : -1; };
+    for (int i = first; i < std::min(int(m_blocks.size()), newCount); ++i) {
+        const RenderBlock &incoming = tail.at(i - first);
+        if (!m_blocks.at(i).sameContent(incoming) || m_blocks.at(i).copyTexts != incoming.copyTexts)
+            m_blocks[i] = incoming;
+    }
+    m_blocks.resize(std::min(int(m_blocks.size()), newCount));
+    for (int i = m_blocks.size(); i < newCount; ++i)
+        m_blocks.append(tail.at(i - first));
+    setRows(first, appendAt);
+}
+
+int MessageRenderModel::rowOfBlock(int block) const
+{
+    int row = m_rows.size() - 1;
+    while (row > 0 && m_rows.at(row).first > block)
+        --row;
+    return row;
+}
+
+void MessageRenderModel::setRows(int firstBlock, int appendAt)
+{
+    // Rows before the one holding the first changed block stay; from that row on the rows are built
+    // again. Where a row starts depends only on the blocks before it, so that row still starts there.
+    const int oldCount = m_rows.size();
+    const int from = m_rows.isEmpty() ? 0 : rowOfBlock(firstBlock);
+    const int fromBlock = m_rows.isEmpty() ? 0 : m_rows.at(from).first;
+    const QVector<BlockRow> rebuilt = BlockRows::build(m_blocks, fromBlock, appendAt);
+    const int newCount = from + rebuilt.size();
     // Rows present before and after with the same kind are updated in place, so their delegates
     // survive; from the first row whose kind changes on, rows are removed and inserted again (a
     // delegate is chosen by kind when it is made).
-    int keep = first;
-    while (keep < std::min(oldCount, newCount) && m_blocks.at(keep).kind == blockAt(keep).kind)
+    int keep = from;
+    while (keep < std::min(oldCount, newCount) && m_rows.at(keep).kind == rebuilt.at(keep - from).kind)
         ++keep;
-    for (int i = first; i < keep; ++i) {
-        const RenderBlock &incoming = blockAt(i);
-        const bool same = m_blocks.at(i).sameContent(incoming);
-        const QString shownHtml = m_blocks.at(i).html; // what the block's document shows now
-        if (!same || m_blocks.at(i).copyTexts != incoming.copyTexts)
-            m_blocks[i] = incoming;
-        if (CodeBlockHandle *code = m_handles.at(i))
-            code->setCode(incoming.code);
+    for (int i = from; i < keep; ++i) {
+        const BlockRow &incoming = rebuilt.at(i - from);
+        const BlockRow shown = m_rows.at(i); // what the row's document shows now
+        m_rows[i] = incoming;
+        bool same = shown.html == incoming.html && shown.copyTexts == incoming.copyTexts;
+        if (CodeBlockHandle *code = m_handles.at(i)) {
+            const std::shared_ptr<HighlightedCode> &block = m_blocks.at(incoming.first).code;
+            same = same && code->code() == block;
+            code->setCode(block);
+        }
         if (TextBlockHandle *text = m_textHandles.at(i))
-            text->replace(m_blocks.at(i).html, appendAtFor(i), same ? nullptr : &shownHtml);
+            text->replace(incoming.html, incoming.appendAt, shown.html == incoming.html ? nullptr : &shown.html);
         if (!same)
             Q_EMIT dataChanged(index(i), index(i));
     }
@@ -549,7 +593,7 @@ void MessageRenderModel::setBlocks(const QVector<RenderBlock> &tail, int first, 
             if (m_textHandles.at(i))
                 m_textHandles.at(i)->deleteLater();
         }
-        m_blocks.resize(keep);
+        m_rows.resize(keep);
         m_handles.resize(keep);
         m_textHandles.resize(keep);
         endRemoveRows();
@@ -557,14 +601,10 @@ void MessageRenderModel::setBlocks(const QVector<RenderBlock> &tail, int first, 
     if (keep < newCount) {
         beginInsertRows({}, keep, newCount - 1);
         for (int i = keep; i < newCount; ++i) {
-            m_blocks.append(blockAt(i));
-            CodeBlockHandle *handle = nullptr;
-            if (blockAt(i).kind == RenderBlock::Code) {
-                handle = new CodeBlockHandle(this);
-                handle->setCode(blockAt(i).code);
-            }
-            m_handles.append(handle);
-            m_textHandles.append(makeTextHandle(blockAt(i), appendAtFor(i)));
+            const BlockRow &row = rebuilt.at(i - from);
+            m_rows.append(row);
+            m_handles.append(makeCodeHandle(row));
+            m_textHandles.append(makeTextHandle(row));
         }
         endInsertRows();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlockRows.h"
 #include "CodeBlockHandle.h"
 #include "RenderBlock.h"
 #include "TextBlockHandle.h"
@@ -22,6 +23,9 @@
  * Plain words added to an open paragraph extend its rich text without parsing.
  * Content changes are coalesced to at most one update per frame (the first one applies at once).
  *
+ * The model's rows are the blocks joined into BlockRows: adjacent rich-text blocks share one row and
+ * its document (see BlockRows), code blocks and rules have a row each.
+ *
  * The text comes either from a MessageContent (source; the chat list's rows) or from the content
  * property. A source is read by reference when an update applies, never copied, and its revisions
  * say whether the text only grew: the text is never compared with what is shown.
@@ -39,17 +43,17 @@ class MessageRenderModel : public QAbstractListModel
     Q_PROPERTY(bool darkTheme READ darkTheme WRITE setDarkTheme NOTIFY darkThemeChanged)
     /** @brief Line breaks inside paragraphs are kept (a user's typed text); replies leave it off. */
     Q_PROPERTY(bool hardBreaks READ hardBreaks WRITE setHardBreaks NOTIFY hardBreaksChanged)
-    /** @brief Number of blocks. */
+    /** @brief Number of rows (a run of rich-text blocks, a code block or a rule each). */
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
     enum Roles {
         KindRole = Qt::UserRole + 1, ///< "kind": "text", "code" or "rule" (roles without a name: C++ only)
-        HtmlRole,                    ///< rich text of a text block
+        HtmlRole,                    ///< rich text of a text row (its blocks joined)
         LanguageRole,                ///< fence language of a code block ("" when none)
         CodeRole,                    ///< "codeBlock": CodeBlockHandle of a code block
-        CopyTextsRole,               ///< texts of the inline code anchors of a text block
-        TextBlockRole,               ///< "textBlock": TextBlockHandle of a text block (its view's document)
+        CopyTextsRole,               ///< texts of the inline code anchors of a text row
+        TextBlockRole,               ///< "textBlock": TextBlockHandle of a text row (its view's document)
     };
     Q_ENUM(Roles)
 
@@ -71,10 +75,12 @@ public:
 
     /** @brief Applies pending content now instead of at the next frame. */
     Q_INVOKABLE void flush();
-    /** @brief Text behind anchor "zelvo-code:N" of text block @p row ("" when unknown). */
+    /** @brief Text behind anchor "zelvo-code:N" of text row @p row ("" when unknown). */
     Q_INVOKABLE QString copyText(int row, const QString &anchor) const;
 
     const QVector<RenderBlock> &blocks() const { return m_blocks; }
+    /** @brief The rows the blocks are shown in (BlockRows::build() of blocks()). */
+    const QVector<BlockRow> &rows() const { return m_rows; }
     /** @brief A code block's language guess is still under way (flush() goes on with it). */
     bool guessing() const { return !m_guessing.isEmpty(); }
     /** @brief Number of blocks that later text can no longer change. */
@@ -107,7 +113,10 @@ private:
     void noteGuess(const std::shared_ptr<HighlightedCode> &code);
     void advanceGuesses();
     void setBlocks(const QVector<RenderBlock> &tail, int first, int appendAt);
-    TextBlockHandle *makeTextHandle(const RenderBlock &block, int appendAt);
+    void setRows(int firstBlock, int appendAt);
+    int rowOfBlock(int block) const;
+    CodeBlockHandle *makeCodeHandle(const BlockRow &row);
+    TextBlockHandle *makeTextHandle(const BlockRow &row);
 
     QString m_pending;
     QString m_text; // the content the blocks show (without a source)
@@ -119,8 +128,9 @@ private:
     bool m_hardBreaks = false;
     bool m_applied = false;
     QVector<RenderBlock> m_blocks;
-    QVector<CodeBlockHandle *> m_handles; // parallel to m_blocks (null for text blocks)
-    QVector<TextBlockHandle *> m_textHandles; // parallel to m_blocks (null for other blocks)
+    QVector<BlockRow> m_rows;
+    QVector<CodeBlockHandle *> m_handles; // parallel to m_rows (null for other rows)
+    QVector<TextBlockHandle *> m_textHandles; // parallel to m_rows (null for other rows)
     int m_finishedCount = 0;
     int m_tailOffset = 0;
     bool m_fullMode = false;

@@ -6,6 +6,7 @@
 #include "chat/MessageContent.h"
 
 #include <QAbstractItemModelTester>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -152,16 +153,33 @@ struct DocumentViews
     }
     void verify(const QVector<RenderBlock> &whole)
     {
-        QCOMPARE(int(docs.size()), whole.size());
-        for (int row = 0; row < whole.size(); ++row) {
-            QCOMPARE(bool(docs.at(row)), whole.at(row).kind == RenderBlock::RichText);
+        const QVector<BlockRow> rows = BlockRows::build(whole);
+        QCOMPARE(int(docs.size()), rows.size());
+        for (int row = 0; row < rows.size(); ++row) {
+            QCOMPARE(bool(docs.at(row)), rows.at(row).kind == RenderBlock::RichText);
             if (docs.at(row))
-                QCOMPARE(docs.at(row)->toHtml(), documentHtml(whole.at(row).html));
+                QCOMPARE(docs.at(row)->toHtml(), documentHtml(rows.at(row).html));
         }
     }
     MessageRenderModel &model;
     std::vector<std::shared_ptr<QTextDocument>> docs;
 };
+
+// The model's rows are those of the whole render's blocks: the same blocks in the same rows and
+// documents.
+void compareRows(const MessageRenderModel &model, const QVector<RenderBlock> &whole)
+{
+    const QVector<BlockRow> rows = BlockRows::build(whole);
+    QCOMPARE(model.rowCount(), rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const BlockRow &got = model.rows().at(i);
+        QCOMPARE(got.kind, rows.at(i).kind);
+        QCOMPARE(got.first, rows.at(i).first);
+        QCOMPARE(got.count, rows.at(i).count);
+        QCOMPARE(got.html, rows.at(i).html);
+        QCOMPARE(got.copyTexts, rows.at(i).copyTexts);
+    }
+}
 
 // The frames after a stream: language guesses still under way complete.
 void finishGuesses(MessageRenderModel &model)
@@ -174,6 +192,29 @@ void finishGuesses(MessageRenderModel &model)
 QStringList wholeStructure(const QString &text)
 {
     return structure(MarkdownRenderer(HighlightTheme::light()).render(text).blocks);
+}
+
+// Which blocks each row holds.
+QStringList rowShape(const QVector<BlockRow> &rows)
+{
+    QStringList out;
+    for (const BlockRow &row : rows)
+        out << QStringLiteral("%1:%2+%3").arg(row.kind).arg(row.first).arg(row.count);
+    return out;
+}
+
+QStringList wholeRowShape(const QString &text)
+{
+    return rowShape(BlockRows::build(MarkdownRenderer(HighlightTheme::light()).render(text).blocks));
+}
+
+// Paragraphs with inline code, more than a few rows' worth of html.
+QString manyParagraphs(int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("Paragraph %1 has `code %1` and words enough to fill a line or two here.\n\n").arg(i);
+    return text;
 }
 
 const char *const kProse = "Hello world,  two spaces then more  \nafter a hard break and trailing   \n\n"
@@ -231,7 +272,7 @@ private Q_SLOTS:
         RenderCache::clear();
         const MarkdownRenderer::Result whole = MarkdownRenderer(HighlightTheme::light()).render(document);
         compareSnapshots(snapshot(model.blocks()), snapshot(whole.blocks));
-        QCOMPARE(model.rowCount(), whole.blocks.size());
+        compareRows(model, whole.blocks);
     }
 
     // Every state of a stream, one character at a time, shows what rendering that text whole shows.
@@ -257,6 +298,7 @@ private Q_SLOTS:
             model.setContent(prefix);
             model.flush();
             QCOMPARE(structure(model.blocks()), wholeStructure(prefix));
+            QCOMPARE(rowShape(model.rows()), wholeRowShape(prefix));
         }
     }
 
@@ -275,6 +317,7 @@ private Q_SLOTS:
                                              "| Command | Sorts by |\n|:--|--:|\n| `ls -lS` | size |\n| `du -sh *` | nothing |\n");
         for (uint seed : {1u, 2u, 3u}) {
             QTest::addRow("reply, seed %u", seed) << QString::fromUtf8(kDocument) << seed;
+            QTest::addRow("rows beyond a row's size, seed %u", seed) << manyParagraphs(60) << seed;
             QTest::addRow("prose, seed %u", seed) << QString::fromUtf8(kProse) << seed;
             QTest::addRow("code, seed %u", seed) << code << seed;
             QTest::addRow("tasks and table, seed %u", seed) << tasks << seed;
@@ -294,6 +337,7 @@ private Q_SLOTS:
             model.setContent(prefix);
             model.flush();
             QCOMPARE(structure(model.blocks()), wholeStructure(prefix));
+            QCOMPARE(rowShape(model.rows()), wholeRowShape(prefix));
         }
         finishGuesses(model);
         RenderCache::clear();
@@ -313,6 +357,12 @@ private Q_SLOTS:
         QTest::newRow("words in a list and a quote")
             << QStringLiteral("- one two  three\n  four   five\n\n> six seven eight nine\n> ten\n\nlast words here  and  there")
             << 4u << 3;
+        // A block that ends and the next that starts in the same document, of every kind of text block.
+        QTest::newRow("blocks ending and starting in one document")
+            << QStringLiteral("First paragraph ends here.\nSecond line `x` of it.\n\n# A heading\n\nThen text\n\n- an item\n- another "
+                              "`y`\n\n> a quote\n\n| a | b |\n|---|---|\n| 1 | `z` |\n\nlast words here")
+            << 5u << 2;
+        QTest::newRow("rows beyond a row's size") << manyParagraphs(60) << 6u << 40;
     }
     void documentsGrowLikeWholeRender()
     {
@@ -336,7 +386,7 @@ private Q_SLOTS:
             content.markAppended();
             pos = next;
             model.flush();
-            QCOMPARE(model.blocks().size(), views.docs.size());
+            QCOMPARE(model.rowCount(), int(views.docs.size()));
             RenderCache::clear();
             views.verify(MarkdownRenderer(HighlightTheme::light()).render(message->content).blocks);
             if (QTest::currentTestFailed())
@@ -409,20 +459,75 @@ private Q_SLOTS:
     void keepsFinishedBlocksAndRows()
     {
         MessageRenderModel model;
-        model.setContent(QStringLiteral("First paragraph.\n\nSecond"));
-        QCOMPARE(model.rowCount(), 2);
-        QCOMPARE(model.finishedCount(), 1);
+        model.setContent(QStringLiteral("First paragraph.\n\n```\ncode\n```\n\nSecond"));
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.finishedCount(), 2);
         const QString firstHtml = model.blocks().at(0).html;
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        model.setContent(QStringLiteral("First paragraph.\n\nSecond grows"));
+        model.setContent(QStringLiteral("First paragraph.\n\n```\ncode\n```\n\nSecond grows"));
         model.flush();
         QCOMPARE(inserted.count(), 0);
         QCOMPARE(removed.count(), 0);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1); // only the last block changed
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 2); // only the last row changed
         QVERIFY(model.blocks().at(0).html.isSharedWith(firstHtml));
+        QVERIFY(model.rows().at(0).html.isSharedWith(firstHtml)); // a row of one block shows its html
+
+        // A paragraph that starts after the last one joins its row: no row comes or goes.
+        model.setContent(QStringLiteral("First paragraph.\n\n```\ncode\n```\n\nSecond grows.\n\nThird"));
+        model.flush();
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.rows().last().count, 2);
+    }
+
+    // A text row's document leaves the gap between its blocks that the view leaves between rows:
+    // the same height as the blocks in documents of their own, 8 px apart.
+    void rowDocumentKeepsTheGapsBetweenBlocks()
+    {
+        const QString text = QStringLiteral("Intro line with `code`.\n\n# Heading\n\n## Smaller\n\nText after it,\nover lines.\n\n"
+                                            "- a\n- b\n\n1. one\n2. two\n\n- [x] done\n- [ ] open\n\n> quoted\n\n"
+                                            "<div>\nraw html\n</div>\n\nlast");
+        const QVector<RenderBlock> blocks = MarkdownRenderer(HighlightTheme::light()).render(text).blocks;
+        const QVector<BlockRow> rows = BlockRows::build(blocks);
+        QVERIFY(rows.size() < blocks.size());
+        auto heightOf = [](const QString &html) {
+            QTextDocument doc;
+            doc.setDocumentMargin(0);
+            doc.setTextWidth(400);
+            doc.setHtml(html);
+            return doc.size().height();
+        };
+        for (const BlockRow &row : rows) {
+            QCOMPARE(row.kind, RenderBlock::RichText);
+            double separate = 0;
+            for (int i = row.first; i < row.first + row.count; ++i)
+                separate += heightOf(blocks.at(i).html) + (i > row.first ? 8 : 0);
+            QCOMPARE(heightOf(row.html), separate);
+        }
+
+        // After a table the next block keeps its own form: a list item's bullet its size (the
+        // paragraph that ends a table's document would lend the first item its 1 px font). The gap
+        // is 8 px there, not 8 px and that paragraph.
+        const QVector<RenderBlock> tableThenList =
+            MarkdownRenderer(HighlightTheme::light()).render(QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |\n\n- first\n- second")).blocks;
+        const QVector<BlockRow> joined = BlockRows::build(tableThenList);
+        QCOMPARE(joined.size(), 1);
+        auto listItems = [](const QString &html) {
+            QTextDocument doc;
+            doc.setHtml(html);
+            QStringList items;
+            for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+                if (b.textList())
+                    items << b.text() + QLatin1Char('/') + QString::number(b.charFormat().font().pixelSize());
+            }
+            return items;
+        };
+        QCOMPARE(listItems(joined.at(0).html), listItems(tableThenList.at(1).html));
+        QCOMPARE(listItems(joined.at(0).html).size(), 2);
     }
 
     void openFenceGrowsWithoutNewRows()
@@ -550,6 +655,16 @@ private Q_SLOTS:
         QCOMPARE(model.copyText(0, QStringLiteral("zelvo-code:2")), QString());
         QCOMPARE(model.copyText(5, QStringLiteral("zelvo-code:0")), QString());
         QCOMPARE(model.copyText(0, QStringLiteral("http://x")), QString());
+
+        // Anchors count on through the blocks of a row and start again in the next text row.
+        model.setContent(QStringLiteral("x `p`\n\n```\ncode\n```\n\ny `q`\n\n- z `r`\n- `s`"));
+        model.flush();
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.copyText(0, QStringLiteral("zelvo-code:0")), QStringLiteral("p"));
+        QCOMPARE(model.copyText(2, QStringLiteral("zelvo-code:0")), QStringLiteral("q"));
+        QCOMPARE(model.copyText(2, QStringLiteral("zelvo-code:1")), QStringLiteral("r"));
+        QCOMPARE(model.copyText(2, QStringLiteral("zelvo-code:2")), QStringLiteral("s"));
+        QVERIFY(model.rows().at(2).html.contains(QLatin1String("href=\"zelvo-code:2\"")));
     }
 
     void darkThemeChangesInlineCodeColours()
