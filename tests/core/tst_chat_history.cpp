@@ -258,24 +258,28 @@ private Q_SLOTS:
     void appendsContinueTheStoredText_data()
     {
         QTest::addColumn<QString>("before");   // stored text; "<absent>": no key
-        QTest::addColumn<QString>("expected"); // "$" stands for the two appended entries
+        QTest::addColumn<int>("earlier");      // messages appended before the two below
+        QTest::addColumn<QString>("expected"); // "$" stands for all appended entries
         const QString old = QStringLiteral("{\"role\":\"user\",\"content\":\"old\",\"mood\":\"x\"}");
         const QString oldKnown = QStringLiteral("{\"role\":\"user\",\"content\":\"old\"}");
-        QTest::newRow("absent") << "<absent>" << "[$]";
-        QTest::newRow("empty array") << "[]" << "[$]";
-        QTest::newRow("spaces and an unknown member kept") << "[ " + old + " ]" << "[ " + old + " ,$]";
-        QTest::newRow("text after the bracket: written anew") << "[" + old + "]\n" << "[" + oldKnown + ",$]";
+        QTest::newRow("absent") << "<absent>" << 0 << "[$]";
+        QTest::newRow("empty array") << "[]" << 0 << "[$]";
+        QTest::newRow("spaces and an unknown member kept") << "[ " + old + " ]" << 0 << "[ " + old + " ,$]";
+        QTest::newRow("text after the bracket: written anew") << "[" + old + "]\n" << 0 << "[" + oldKnown + ",$]";
+        QTest::newRow("many appends") << "[" + old + "]" << 200 << "[" + old + ",$]";
+        QTest::newRow("many appends, written anew") << "[" + old + "] " << 200 << "[" + oldKnown + ",$]";
         // A long stored text with a run of emoji (surrogate pairs) across its 65,536th character:
         // '[' and the 31 characters before the content, then 65,483 x, then pairs from 65,515 on.
         QString longContent = QStringLiteral("x").repeated(65483);
         for (int i = 0; i < 40; ++i)
             longContent += QStringLiteral("👋");
         const QString longEntry = msg(QStringLiteral("assistant"), longContent)->toJson();
-        QTest::newRow("long text with pairs at piece ends") << "[" + longEntry + "]" << "[" + longEntry + ",$]";
+        QTest::newRow("long text with pairs at piece ends") << "[" + longEntry + "]" << 0 << "[" + longEntry + ",$]";
     }
     void appendsContinueTheStoredText()
     {
         QFETCH(QString, before);
+        QFETCH(int, earlier);
         QFETCH(QString, expected);
         if (before != QLatin1String("<absent>"))
             m_store->setString(A, before);
@@ -284,10 +288,20 @@ private Q_SLOTS:
         for (int i = 0; i < 100; ++i)
             reply->content += QStringLiteral("grown by appends 😀 "); // as a streamed reply grows
         ChatHistory history(*m_store);
-        const int read = history.getLatestMessages(A).size();
+        const int read = history.getMessagesForPromptChannel(A).size();
+        history.getLatestMessages(A);
+        QStringList appended;
+        for (int i = 0; i < earlier; ++i) {
+            const ChatMessagePtr message = msg(i % 2 ? QStringLiteral("assistant") : QStringLiteral("user"), QString::number(i));
+            history.addMessageWithPromptChannel(message, A);
+            appended << message->toJson();
+            if (i % 50 == 0)
+                m_store->flush(); // a write of the text while later entries are added
+        }
         history.addMessageWithPromptChannel(question, A);
         history.addMessageWithPromptChannel(reply, A);
-        expected.replace(QLatin1String("$"), question->toJson() + QLatin1Char(',') + reply->toJson());
+        appended << question->toJson() << reply->toJson();
+        expected.replace(QLatin1String("$"), appended.join(QLatin1Char(',')));
         QCOMPARE(text(A), expected);
         // The stored text holds the reply's own string, without the room it had for growing.
         QCOMPARE(reply->content.capacity(), reply->content.size());
@@ -296,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(RawDatabase(m_tmp->filePath(QStringLiteral("p.sqlite"))).value(diskKey(A)), expected.toUtf8());
         PreferencesStore reopened(m_tmp->filePath(QStringLiteral("p.sqlite")));
         const ChatMessageList records = ChatHistory(reopened).getMessagesForPromptChannel(A);
-        QCOMPARE(records.size(), read + 2);
+        QCOMPARE(records.size(), read + earlier + 2);
         QCOMPARE(records.last()->content, reply->content);
     }
 

@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include <utility>
+
 namespace {
 /** @brief Pieces the kept stored text is converted in, so that no second copy of it is made at once. */
 constexpr int ConvertChars = 64 * 1024;
@@ -34,15 +36,29 @@ std::optional<ChannelText> ChannelText::continuing(const QString &stored, int st
 ChannelText ChannelText::fromRecords(const ChatMessageList &records)
 {
     ChannelText text;
-    text.m_entries.reserve(size_t(records.size()));
     for (const ChatMessagePtr &record : records)
-        text.m_entries.push_back(*record);
+        text.append(*record);
     return text;
 }
 
 void ChannelText::append(const ChatMessage &record)
 {
-    m_entries.push_back(record);
+    if (m_tail.empty())
+        m_tail.reserve(ChunkEntries);
+    m_tail.push_back(record);
+    if (m_tail.size() == ChunkEntries)
+        m_chunks.push_back(std::make_shared<const Chunk>(std::exchange(m_tail, Chunk())));
+}
+
+template<typename Visit>
+void ChannelText::forEachEntry(Visit visit) const
+{
+    for (const std::shared_ptr<const Chunk> &chunk : m_chunks) {
+        for (const ChatMessage &entry : *chunk)
+            visit(entry);
+    }
+    for (const ChatMessage &entry : m_tail)
+        visit(entry);
 }
 
 QString ChannelText::toString() const
@@ -53,12 +69,12 @@ QString ChannelText::toString() const
     else
         text += QStringView(m_head).left(m_headLength);
     bool comma = m_headHasEntries;
-    for (const ChatMessage &entry : m_entries) {
+    forEachEntry([&](const ChatMessage &entry) {
         if (comma)
             text += QLatin1Char(',');
         text += entry.toJson();
         comma = true;
-    }
+    });
     text += QLatin1Char(']');
     return text;
 }
@@ -71,12 +87,12 @@ QByteArray ChannelText::toUtf8() const
     else
         appendUtf8(bytes, QStringView(m_head).left(m_headLength));
     bool comma = m_headHasEntries;
-    for (const ChatMessage &entry : m_entries) {
+    forEachEntry([&](const ChatMessage &entry) {
         if (comma)
             bytes += ',';
         bytes += entry.toJson().toUtf8();
         comma = true;
-    }
+    });
     bytes += ']';
     return bytes;
 }

@@ -3,6 +3,7 @@
 #include "models/ChatMessage.h"
 #include "store/StoredText.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,8 @@
  *
  * It starts either from the text as read from the store (kept as it is, up to its closing bracket)
  * or from nothing, and messages appended after that are kept as copies of their records, which
- * share the records' strings. The text is exactly what appending each record's JSON inside the
+ * share the records' strings. Copies of a ChannelText (one per write handed to the store) share
+ * all but the latest few entries, so a copy costs little however long the conversation is. The text is exactly what appending each record's JSON inside the
  * array gives, so the stored format does not change.
  */
 class ChannelText final : public StoredText
@@ -35,8 +37,16 @@ public:
     QByteArray toUtf8() const override;
 
 private:
+    /** @brief Entries per shared piece: a copy of the text copies at most this many entries. */
+    static constexpr std::size_t ChunkEntries = 64;
+    using Chunk = std::vector<ChatMessage>;
+
+    template<typename Visit> void forEachEntry(Visit visit) const;
+
     QString m_head;           ///< stored text the entries follow, up to (without) its closing bracket
     int m_headLength = 0;     ///< characters of m_head that are used (all but the closing bracket)
     bool m_headHasEntries = false;
-    std::vector<ChatMessage> m_entries;
+    /** Full pieces of entries, never changed again: copies of the text share them. */
+    std::vector<std::shared_ptr<const Chunk>> m_chunks;
+    Chunk m_tail; ///< the latest entries, fewer than ChunkEntries
 };

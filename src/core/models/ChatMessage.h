@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QList>
+#include <QVector>
 #include <QString>
 
 #include <memory>
@@ -9,7 +9,7 @@
 class ChatMessage;
 /** @brief Messages are compared by identity: the same record, not an equal one. */
 using ChatMessagePtr = std::shared_ptr<ChatMessage>;
-using ChatMessageList = QList<ChatMessagePtr>;
+using ChatMessageList = QVector<ChatMessagePtr>;
 
 /** @brief One turn of a conversation; the content of a streamed reply grows in place. */
 class ChatMessage
