@@ -156,6 +156,7 @@ private Q_SLOTS:
     void shiftEnterAppendsLineBreak_data();
     void shiftEnterAppendsLineBreak();
     void streamedReplyReplacesPlaceholderAndIsStoredOnce();
+    void piecesFasterThanFramesReportTheRowOncePerFrame();
     void streamFailureRemovesPlaceholderAndRetrySendsAgain();
     void nonStreamReplyIsStoredInOrder();
     void errorChunkEndsReplyAndStoresNothing();
@@ -445,6 +446,39 @@ void TestChatScreenState::shiftEnterAppendsLineBreak()
     QVERIFY(state.messages()->rowCount() == 0);
 }
 
+// A reply streams in thousands of pieces a second: its row object reports every piece at once (the
+// view renders from it), the list reports the row at most once per frame and once after the last piece.
+void TestChatScreenState::piecesFasterThanFramesReportTheRowOncePerFrame()
+{
+    Harness h;
+    ChatScreenState &state = h.started();
+    QVERIFY(state._sendMessage(QStringLiteral("Hi")));
+    h.service->resolve(QString());
+    h.service->piece(QStringLiteral("start"));
+    MessageContent *view = state.messages()->contentObject(1);
+    QVERIFY(view);
+    const quint64 revision = view->revision();
+    QSignalSpy changed(state.messages(), &QAbstractItemModel::dataChanged);
+    const int pieces = 500;
+    for (int i = 0; i < pieces; ++i)
+        h.service->piece(QStringLiteral(" w%1").arg(i));
+    QCOMPARE(view->revision(), revision + pieces);
+    QVERIFY2(changed.count() < pieces / 4, qPrintable(QString::number(changed.count())));
+    // The row is reported after the last piece, with nothing later left to report.
+    const int before = changed.count();
+    QTRY_VERIFY(changed.count() > before);
+    QCOMPARE(changed.last().at(0).toModelIndex().row(), 1);
+    QVERIFY(view->text().endsWith(QStringLiteral(" w499")));
+    const int after = changed.count();
+    QTest::qWait(3 * ChatMessageListModel::kAppendReportMs);
+    QCOMPARE(changed.count(), after);
+    h.service->stop();
+    QString expected = QStringLiteral("assistant:start");
+    for (int i = 0; i < pieces; ++i)
+        expected += QStringLiteral(" w%1").arg(i);
+    QCOMPARE(h.stored(QStringLiteral("-1")).last(), expected);
+}
+
 void TestChatScreenState::streamedReplyReplacesPlaceholderAndIsStoredOnce()
 {
     Harness h;
@@ -482,7 +516,8 @@ void TestChatScreenState::streamedReplyReplacesPlaceholderAndIsStoredOnce()
     QCOMPARE(view->replaceRevision(), replaced + 1);
     QCOMPARE(view->revision(), revision + 2);
     QCOMPARE(view->text(), QStringLiteral("Hello"));
-    QCOMPARE(changed.count(), 3);
+    // The row reports each piece by the end of a frame at the latest (appends within one frame once).
+    QTRY_COMPARE(changed.count(), 3);
     QCOMPARE(changed.last().at(0).toModelIndex().row(), 1);
     QCOMPARE(reset.count(), 0);
     QCOMPARE(inserted.count(), 0);

@@ -1,6 +1,14 @@
 #include "chat/ChatMessageListModel.h"
 
+#include <algorithm>
 #include <utility>
+
+ChatMessageListModel::ChatMessageListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+    m_appendReport.setSingleShot(true);
+    connect(&m_appendReport, &QTimer::timeout, this, &ChatMessageListModel::reportAppendedRows);
+}
 
 int ChatMessageListModel::rowCount(const QModelIndex &parent) const
 {
@@ -118,9 +126,33 @@ bool ChatMessageListModel::notifyContent(const ChatMessagePtr &message, bool app
         else
             content->markReplaced();
     }
+    if (appended && (m_appendReport.isActive()
+                     || (m_sinceAppendReport.isValid() && m_sinceAppendReport.elapsed() < kAppendReportMs))) {
+        // Reported with the others at the end of the interval.
+        if (!m_appended.contains(message))
+            m_appended.append(message);
+        if (!m_appendReport.isActive())
+            m_appendReport.start(int(std::max<qint64>(0, kAppendReportMs - m_sinceAppendReport.elapsed())));
+        return true;
+    }
+    if (appended)
+        m_sinceAppendReport.start();
+    else
+        m_appended.removeOne(message); // reported now
     const QModelIndex changed = index(row);
     Q_EMIT dataChanged(changed, changed, {ContentRole, Qt::DisplayRole});
     return true;
+}
+
+void ChatMessageListModel::reportAppendedRows()
+{
+    const ChatMessageList appended = std::exchange(m_appended, {});
+    m_sinceAppendReport.start();
+    for (const ChatMessagePtr &message : appended) {
+        const int row = rowOf(message); // rows may have moved or gone meanwhile
+        if (row >= 0)
+            Q_EMIT dataChanged(index(row), index(row), {ContentRole, Qt::DisplayRole});
+    }
 }
 
 bool ChatMessageListModel::roleChanged(const ChatMessagePtr &message)

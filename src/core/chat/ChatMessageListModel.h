@@ -4,6 +4,8 @@
 #include "models/ChatMessage.h"
 
 #include <QAbstractListModel>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QPointer>
 
 /**
@@ -11,8 +13,10 @@
  *
  * Holds the very records of the conversation (shared with the history store), so a streamed reply
  * grows in place: the owner changes a record's content and calls contentAppended() or
- * contentChanged(), which emit one dataChanged for that row and never reset the model. Views bind to
- * the "message" role (a MessageContent), never to the whole text. A row's MessageContent is made
+ * contentChanged(), which emit dataChanged for that row and never reset the model. Views bind to
+ * the "message" role (a MessageContent), never to the whole text; its object reports every change
+ * at once, while the list reports rows appended to at most once per frame (a streamed reply brings
+ * thousands of pieces a second, and each dataChanged costs the list view a pass over its items). A row's MessageContent is made
  * when a view asks for it and released once no view row holds it (MessageContentHold): memory for
  * the rows not shown stays at the records themselves.
  */
@@ -30,7 +34,10 @@ public:
     };
     Q_ENUM(Roles)
 
-    using QAbstractListModel::QAbstractListModel;
+    explicit ChatMessageListModel(QObject *parent = nullptr);
+
+    /** @brief Interval of the reports of rows appended to, in milliseconds (a frame). */
+    static constexpr int kAppendReportMs = 16;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -50,7 +57,11 @@ public:
     void clear();
     /** @brief Announces that the record's content changed in place; false when it is not shown. */
     bool contentChanged(const ChatMessagePtr &message);
-    /** @brief Announces that text was appended to the record's content; false when it is not shown. */
+    /**
+     * @brief Announces that text was appended to the record's content; false when it is not shown.
+     *        Its MessageContent reports it at once; the row's dataChanged comes at once when none
+     *        came within the last kAppendReportMs, else once when that interval is over.
+     */
     bool contentAppended(const ChatMessagePtr &message);
     /** @brief Announces that the record's role changed (a reply replaced by an error); false when it is not shown. */
     bool roleChanged(const ChatMessagePtr &message);
@@ -84,6 +95,7 @@ private:
     };
 
     bool notifyContent(const ChatMessagePtr &message, bool appended);
+    void reportAppendedRows();
     void releaseUnheldContents();
     bool notifyReasoning(const ChatMessagePtr &message, bool appended);
     void dropContents(int first, int last);
@@ -95,5 +107,8 @@ private:
     bool m_releaseQueued = false;
     ChatMessagePtr m_thinking;                    // the record that is thinking, if any
     qint64 m_thinkingSince = 0;
+    ChatMessageList m_appended;         // records appended to since the last report of their rows
+    QTimer m_appendReport;              // reports them at the end of the interval
+    QElapsedTimer m_sinceAppendReport;  // since a row appended to was last reported
 
 };
