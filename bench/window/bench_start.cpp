@@ -1,7 +1,8 @@
 // start_ms_5000: process start -> chat screen painted with a 5,000-message channel, minus the fixed
 // 1-second wait of the home screen. The parent prepares the store, then starts this program again
-// as a child that wires the application like main.cpp does (same store class, same QML, same
-// registration; a recognizer and a text-to-speech engine are left out) and reports when the frame
+// as a child that wires the application like main.cpp does (same attributes, store class, platform
+// backends, QML, registration and warm-up; the keyring is left out, as a machine without a desktop
+// session has none, and the clipboard is a null one) and reports when the frame
 // that first shows the chat screen with its list filled has been drawn ("painted": the window's
 // frameSwapped after the list holds all messages and has its delegates). Median of 5 starts.
 // Where the time goes is printed too (medians): process start -> the home screen made (its 1 s wait
@@ -18,10 +19,13 @@
 #include "services/ChatService.h"
 #include "services/ReplyStream.h"
 #include "share/DesktopShareSheet.h"
+#include "speech/PocketSphinxRecognizer.h"
+#include "speech/QtTextToSpeechEngine.h"
 #include "store/PreferencesStore.h"
 #include "store/PrefKeys.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,20 +78,29 @@ int child(const QString &databaseFile)
     int argc = 1;
     char name[] = "bench_start";
     char *argv[] = {name, nullptr};
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     PreferencesStore store(databaseFile);
     PreferencesStore::install(&store);
     NullClipboard clipboard;
     DesktopShareSheet shareSheet(&clipboard);
+    QtTextToSpeechEngine tts;
+    PocketSphinxRecognizer recognizer;
     AppServices::Backends backends;
     backends.chatServiceFactory = [](ReplyStream *stream) { return new ChatService(stream); };
+    backends.tts = &tts;
+    backends.speech = &recognizer;
     backends.clipboard = &clipboard;
     backends.shareSheet = &shareSheet;
     AppServices::setBackends(backends);
     registerRenderQmlTypes();
+    scheduleRenderWarmUp();
     registerPlatformQmlTypes(&shareSheet);
     registerZelvoQmlTypes();
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zelvo.svg")));
 
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/qml/MyApp.qml")));
