@@ -136,9 +136,13 @@ class UiTestApp
 public:
     enum class Service { Scripted, Real };
 
-    /** @param existingStore the store to open (a restart opens the one an earlier app left); empty: a fresh one */
+    /**
+     * @param existingStore the store to open (a restart opens the one an earlier app left); empty: a fresh one
+     * @param loaded called with the window as soon as the root QML is made, before any event is processed
+     */
     explicit UiTestApp(Service service = Service::Scripted, SpeechRecognizer *speech = nullptr,
-                       const std::function<void(PreferencesStore &)> &prepare = {}, const QString &existingStore = {})
+                       const std::function<void(PreferencesStore &)> &prepare = {}, const QString &existingStore = {},
+                       const std::function<void(QQuickWindow *)> &loaded = {})
         : m_storeFile(existingStore)
     {
         QVERIFY(m_dir.isValid());
@@ -169,6 +173,8 @@ public:
         QVERIFY(!m_engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
         QVERIFY(window);
+        if (loaded)
+            loaded(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 

@@ -182,6 +182,30 @@ private Q_SLOTS:
         QTRY_VERIFY(popup(app, "searchDialog")->property("opened").toBool());
     }
 
+    // The wait ending while the window's parts are still being compiled (a first start, a slow
+    // machine) completes them at once, wired as when they load in time.
+    void waitEndingBeforeThePartsAreCompiled()
+    {
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, prepare, {}, [](QQuickWindow *window) {
+            QObject *home = findItem(window->contentItem(), QStringLiteral("home"));
+            QVERIFY(home);
+            home->setProperty("ready", true);
+        });
+        QVERIFY(app.waitReady());
+        QObject *shortcuts = app.window->findChild<QObject *>(QStringLiteral("appShortcuts"));
+        QVERIFY(shortcuts);
+        QVERIFY(shortcuts->property("stack").value<QObject *>());
+        QObject *sheet = app.window->findChild<QObject *>(QStringLiteral("appShareSheet"));
+        QVERIFY(sheet);
+        QCOMPARE(sheet->property("accent").value<QColor>(), QColor(0x8B, 0x5F, 0xBF));
+        QVERIFY(app.item(QStringLiteral("promptPanel"))->property("promptState").value<QObject *>());
+        QCOMPARE(selectedRow(app), 1);
+        QTRY_VERIFY(input(app)->hasActiveFocus());
+        QTest::keySequence(app.window, QKeySequence(QStringLiteral("Alt+Down")));
+        QTRY_COMPARE(selectedRow(app), 2);
+        QTRY_COMPARE(app.item(QStringLiteral("chatTitle"))->property("text").toString(), QStringLiteral("Zelvo(First)"));
+    }
+
     // A notice asked for during the start-up wait (a store or keyring problem) shows at once.
     void noticeDuringTheWaitShows()
     {

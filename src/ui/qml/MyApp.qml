@@ -83,12 +83,17 @@ ApplicationWindow {
     /** @brief True while the home screen with its chat is the page on top. */
     readonly property bool homeOnTop: stack.depth === 1 && home !== null && !!home.chatScreen
 
-    // (By address, not by type: a type named here would be compiled before the first frame.)
+    // By address, not by type (a type named here would be compiled before the first frame), and
+    // wired by bindings rather than initial properties: a load still compiling when the wait ends is
+    // started again synchronously, and that drops the initial properties.
     Loader {
+        id: shortcuts
         objectName: "appShortcutsLoader"
         asynchronous: !window.homeReady
-        Component.onCompleted: setSource("qrc:/qml/shortcuts/AppShortcuts.qml", { objectName: "appShortcuts", stack: stack })
+        source: "qrc:/qml/shortcuts/AppShortcuts.qml"
     }
+    Binding { target: shortcuts.item; property: "objectName"; value: "appShortcuts" }
+    Binding { target: shortcuts.item; property: "stack"; value: stack }
 
     /** @brief Gives the message field the keyboard focus when the home screen is on top. */
     function focusInput() {
@@ -134,9 +139,10 @@ ApplicationWindow {
         // The sheet's width follows its parent: the window's.
         anchors.fill: parent
         asynchronous: !window.homeReady
-        Component.onCompleted: setSource("qrc:/qml/platform/ShareSheet.qml",
-                                         { objectName: "appShareSheet", accent: Qt.binding(() => Theme.accent) })
+        source: "qrc:/qml/platform/ShareSheet.qml"
     }
+    Binding { target: shareSheet.item; property: "objectName"; value: "appShareSheet" }
+    Binding { target: shareSheet.item; property: "accent"; value: Theme.accent }
     Connections {
         target: shareSheet.item
         function onNotice(message) { window.showToast(message) }

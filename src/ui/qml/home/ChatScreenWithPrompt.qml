@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../common"
+import "../prompts"
 import Zelvo.Render 1.0
 import Zelvo.Ui 1.0
 
@@ -78,8 +79,12 @@ Page {
         width: panelArea.width
         height: panelArea.height
         asynchronous: !home.ready
-        // (By address, not by type: a type named here would be compiled before the first frame.)
-        Component.onCompleted: setSource("qrc:/qml/prompts/PromptListScreen.qml", { promptState: prompts })
+        // The panel needs its state from the start, so it is named here (compiled before the first
+        // frame): initial properties of a load by address are dropped when the end of the wait
+        // completes a load that is still compiling.
+        sourceComponent: PromptListScreen {
+            promptState: prompts
+        }
     }
 
     Loader {
