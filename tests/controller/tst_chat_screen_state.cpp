@@ -396,7 +396,7 @@ void TestChatScreenState::sendRefusals()
 
         QVERIFY(state._sendMessage(QStringLiteral("first")));
         state.setInputText(QStringLiteral("typed meanwhile"));
-        QTest::qWait(30); // past the second clearing of the field
+        QTRY_COMPARE(state.inputText(), QString()); // the field's second clearing
         state.setInputText(QStringLiteral("typed meanwhile"));
         QVERIFY(!state.send());
         QCOMPARE(state.inputText(), QStringLiteral("typed meanwhile"));

@@ -37,6 +37,17 @@ class TestUiChat : public QObject
         input->setProperty("cursorPosition", cursor);
     }
 
+    /**
+     * @brief Lets the field's second clearing, due 10 ms after a send, run. qWait returns without
+     *        handling events once it has overslept its end, as it does on a loaded machine, so the
+     *        timer that is due by then is handled explicitly.
+     */
+    static void passSecondClearing()
+    {
+        QTest::qWait(30);
+        QCoreApplication::processEvents();
+    }
+
     /** @brief The shared window, idle, with an empty field, no notice and a fresh call log. */
     UiTestApp &shared()
     {
@@ -114,7 +125,7 @@ private Q_SLOTS:
         QQuickItem *input = app.item(QStringLiteral("inputField"));
 
         QTest::keyClick(app.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTest::qWait(30); // past the second clearing
+        passSecondClearing();
         QCOMPARE(app.service()->sent, sent);
         QCOMPARE(input->property("text").toString(), fieldAfter);
         QCOMPARE(input->property("cursorPosition").toInt(), cursorAfter);
@@ -130,7 +141,7 @@ private Q_SLOTS:
         QTest::keyClick(app.window, Qt::Key_Return);
         QTRY_COMPARE(app.service()->sent, QStringList{QStringLiteral("first")});
         QTRY_VERIFY(app.controller()->property("sending").toBool());
-        QTest::qWait(50); // past the field's second clearing after a send
+        passSecondClearing();
         typeInto(app, QStringLiteral("second"), 6);
         QTest::keyClick(app.window, Qt::Key_Return);
         QTest::qWait(30);
@@ -475,7 +486,7 @@ private Q_SLOTS:
         typeInto(app, QStringLiteral("first"), 5);
         app.click(send);
         QTRY_COMPARE(app.service()->sent, QStringList{QStringLiteral("first")});
-        QTest::qWait(30); // past the second clearing of the field
+        passSecondClearing();
         QTRY_VERIFY(busy->isVisible());
         QCOMPARE(busy->width(), 20.0);
         QCOMPARE(busy->height(), 20.0);
