@@ -5,11 +5,10 @@ namespace {
 // A block after the first in its row: a wrapper that sets it 8 px below the one before (the same
 // heights as the blocks in documents of their own, 8 px apart).
 const QLatin1String kGapOpen("<div style=\"margin-top:8px\">");
-// What MarkdownRenderer puts after a table to end a document without an empty line. Followed by a
-// block in the same document it is left out: there it would take in the next block's first line
-// (a list lost its first bullet). The gap after a table is then 8 px, not 8 px and that paragraph.
+// How MarkdownRenderer ends a table's document. A table ends its run: the text item draws a block
+// that follows a table in the same document without its list marker (a numbered list lost its
+// "1.", a bullet list took the size of the paragraph that ends the table).
 const QLatin1String kTableEnd("</table><p style=\"margin:0; font-size:1px\"></p>");
-const int kTableEndParagraph = kTableEnd.size() - int(qstrlen("</table>"));
 const QLatin1String kGapClose("</div>");
 const QLatin1String kAnchor("href=\"zelvo-code:");
 
@@ -45,7 +44,8 @@ QVector<BlockRow> BlockRows::build(const QVector<RenderBlock> &blocks, int from,
     for (int i = std::max(0, from); i <= last; ++i) {
         const RenderBlock &block = blocks.at(i);
         const bool joins = block.kind == RenderBlock::RichText && !rows.isEmpty()
-                           && rows.last().kind == RenderBlock::RichText && rows.last().html.size() < kRunHtmlLimit;
+                           && rows.last().kind == RenderBlock::RichText && rows.last().html.size() < kRunHtmlLimit
+                           && !blocks.at(i - 1).html.endsWith(kTableEnd);
         if (!joins) {
             BlockRow row;
             row.kind = block.kind;
@@ -61,8 +61,6 @@ QVector<BlockRow> BlockRows::build(const QVector<RenderBlock> &blocks, int from,
             continue;
         }
         BlockRow &row = rows.last();
-        if (row.html.endsWith(kTableEnd))
-            row.html.chop(kTableEndParagraph);
         const QString html = renumberAnchors(block.html, row.copyTexts.size());
         row.html.reserve(row.html.size() + html.size() + kGapOpen.size() + kGapClose.size());
         row.html.append(kGapOpen);

@@ -509,25 +509,18 @@ private Q_SLOTS:
             QCOMPARE(heightOf(row.html), separate);
         }
 
-        // After a table the next block keeps its own form: a list item's bullet its size (the
-        // paragraph that ends a table's document would lend the first item its 1 px font). The gap
-        // is 8 px there, not 8 px and that paragraph.
-        const QVector<RenderBlock> tableThenList =
-            MarkdownRenderer(HighlightTheme::light()).render(QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |\n\n- first\n- second")).blocks;
-        const QVector<BlockRow> joined = BlockRows::build(tableThenList);
-        QCOMPARE(joined.size(), 1);
-        auto listItems = [](const QString &html) {
-            QTextDocument doc;
-            doc.setHtml(html);
-            QStringList items;
-            for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-                if (b.textList())
-                    items << b.text() + QLatin1Char('/') + QString::number(b.charFormat().font().pixelSize());
-            }
-            return items;
-        };
-        QCOMPARE(listItems(joined.at(0).html), listItems(tableThenList.at(1).html));
-        QCOMPARE(listItems(joined.at(0).html).size(), 2);
+        // A table ends its run: the text item leaves out the list marker of a block that follows a
+        // table in its document (a numbered list lost its "1."). Whatever follows keeps its own
+        // document, as it would alone; what comes before a table still shares one with it.
+        for (const QString &list : {QStringLiteral("- first\n- second"), QStringLiteral("1. first\n2. second")}) {
+            const QVector<RenderBlock> blocksAround = MarkdownRenderer(HighlightTheme::light())
+                    .render(QStringLiteral("Before\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\n") + list).blocks;
+            QCOMPARE(blocksAround.size(), 3);
+            const QVector<BlockRow> around = BlockRows::build(blocksAround);
+            QCOMPARE(around.size(), 2);
+            QCOMPARE(around.at(0).count, 2);
+            QCOMPARE(around.at(1).html, blocksAround.at(2).html);
+        }
     }
 
     void openFenceGrowsWithoutNewRows()
