@@ -48,6 +48,17 @@ class TestUiChat : public QObject
         QCoreApplication::processEvents();
     }
 
+    /** @brief A key and one prompt whose conversation holds 20 short messages. */
+    static void seedTwentyMessages(PreferencesStore &store)
+    {
+        setKey(store);
+        PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
+        ChatHistory history(store);
+        for (int i = 0; i < 20; ++i)
+            history.addMessageWithPromptChannel(
+                ChatMessage::create(i % 2 ? "assistant" : "user", QStringLiteral("Message %1").arg(i)), "42");
+    }
+
     /** @brief The shared window, idle, with an empty field, no notice and a fresh call log. */
     UiTestApp &shared()
     {
@@ -319,14 +330,7 @@ private Q_SLOTS:
     void everyFrameShowsTheEndWhileFollowing()
     {
         m_app.reset();
-        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
-            setKey(store);
-            PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
-            ChatHistory history(store);
-            for (int i = 0; i < 20; ++i)
-                history.addMessageWithPromptChannel(
-                    ChatMessage::create(i % 2 ? "assistant" : "user", QStringLiteral("Message %1").arg(i)), "42");
-        });
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, seedTwentyMessages);
         QVERIFY(app.waitReady());
         QQuickItem *list = app.item(QStringLiteral("messageList"));
         QVERIFY(QMetaObject::invokeMethod(app.controller(), "_sendMessage", Q_ARG(QString, QStringLiteral("Go on"))));
@@ -373,14 +377,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, replyLater);
         m_app.reset();
-        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
-            setKey(store);
-            PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
-            ChatHistory history(store);
-            for (int i = 0; i < 20; ++i)
-                history.addMessageWithPromptChannel(
-                    ChatMessage::create(i % 2 ? "assistant" : "user", QStringLiteral("Message %1").arg(i)), "42");
-        });
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, seedTwentyMessages);
         QVERIFY(app.waitReady());
         QQuickItem *list = app.item(QStringLiteral("messageList"));
         auto *content = list->property("contentItem").value<QQuickItem *>();
