@@ -369,13 +369,16 @@ void appendAt10000()
 QString memoryBreakdown()
 {
     double heap = -1;
+    double heapFree = -1; // free bytes inside the heaps: holes that keep their pages resident
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
     const struct mallinfo2 info = mallinfo2();
     heap = double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+    heapFree = double(info.fordblks) / (1024.0 * 1024.0);
 #endif
-    return QStringLiteral("RSS %1, heap in use %2, render caches %3, SQLite %4")
+    return QStringLiteral("RSS %1, heap in use %2 (free inside %3), render caches %4, SQLite %5")
         .arg(bench::rssMiB(), 0, 'f', 1)
         .arg(heap, 0, 'f', 1)
+        .arg(heapFree, 0, 'f', 1)
         .arg(double(RenderCache::heldBytes()) / (1024.0 * 1024.0), 0, 'f', 1)
         .arg(double(sqlite3_memory_used()) / (1024.0 * 1024.0), 0, 'f', 1);
 }
@@ -386,6 +389,20 @@ void massifSnapshot(int reply)
 {
     if (RUNNING_ON_VALGRIND)
         VALGRIND_MONITOR_COMMAND(QStringLiteral("detailed_snapshot massif.soak.%1").arg(reply).toLatin1().constData());
+}
+
+// BENCH_MALLOC_INFO=1: the C library's account of each heap (arena) at rest, on stderr, to see
+// which threads' heaps hold memory and how much of it is free inside them.
+void mallocInfo(int reply)
+{
+#if defined(__GLIBC__)
+    if (qEnvironmentVariableIntValue("BENCH_MALLOC_INFO")) {
+        std::fprintf(stderr, "malloc_info at reply %d:\n", reply);
+        malloc_info(0, stderr);
+    }
+#else
+    Q_UNUSED(reply);
+#endif
 }
 
 // @p replies below 1,000 shortens the run for profilers (valgrind --tool=massif bench_window soak N).
@@ -406,6 +423,7 @@ void soak(int replies)
             processFor(600); // measured at rest, as at the end
             at50 = bench::rssMiB();
             massifSnapshot(i);
+            mallocInfo(i);
         }
         if (i % 250 == 0 || i == 50)
             std::printf("  reply %d: %s MiB\n", i, qPrintable(memoryBreakdown()));
@@ -413,6 +431,7 @@ void soak(int replies)
     processFor(600);
     at1000 = bench::rssMiB();
     massifSnapshot(replies);
+    mallocInfo(replies);
     std::printf("  at rest: %s MiB\n", qPrintable(memoryBreakdown()));
     if (replies < 1000)
         return;

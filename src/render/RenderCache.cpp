@@ -2,6 +2,8 @@
 
 #include <QCache>
 
+#include <algorithm>
+
 namespace RenderCache {
 namespace {
 
@@ -52,6 +54,21 @@ QCache<QString, Message> &messageCache()
     return cache;
 }
 
+bool tooLongToKeep(const QString &content)
+{
+    return 2 * qint64(content.size()) > kCacheBytes;
+}
+
+// A short text without code renders again in microseconds; code is highlighted (and its language
+// guessed) only once, so a message with code is kept whatever its length.
+bool cheapToRenderAgain(const QString &content, const Message &message)
+{
+    if (content.size() >= kMinMessageChars)
+        return false;
+    return std::none_of(message.blocks.cbegin(), message.blocks.cend(),
+                        [](const RenderBlock &b) { return b.kind == RenderBlock::Code; });
+}
+
 } // namespace
 
 std::shared_ptr<HighlightedCode> findCode(const QString &language, const QString &raw)
@@ -74,7 +91,7 @@ void insertCode(const std::shared_ptr<HighlightedCode> &code)
 
 bool findMessage(const QString &content, bool dark, Message *out, bool hardBreaks)
 {
-    if (2 * qint64(content.size()) > kCacheBytes)
+    if (tooLongToKeep(content))
         return false; // never stored (below): no key of that size is built
     if (Message *m = messageCache().object(messageKey(content, dark, hardBreaks))) {
         *out = *m;
@@ -85,7 +102,7 @@ bool findMessage(const QString &content, bool dark, Message *out, bool hardBreak
 
 void insertMessage(const QString &content, bool dark, const Message &message, bool hardBreaks)
 {
-    if (2 * qint64(content.size()) > kCacheBytes)
+    if (tooLongToKeep(content) || cheapToRenderAgain(content, message))
         return;
     const QString key = messageKey(content, dark, hardBreaks);
     messageCache().insert(key, new Message(message), cost(key, messageBytes(message)));

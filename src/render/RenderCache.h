@@ -21,6 +21,14 @@ namespace RenderCache {
 /** @brief What both caches may hold together. */
 constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
 
+/**
+ * @brief Messages shorter than this and without code blocks are not kept: rendering such a text
+ *        again costs a few microseconds, less than creating the row that shows it, while each entry
+ *        holds ~0.5 KB of bookkeeping besides its key and blocks (a conversation of short questions
+ *        would otherwise grow the cache by one entry per question).
+ */
+constexpr int kMinMessageChars = 256;
+
 struct Message
 {
     QVector<RenderBlock> blocks;
@@ -36,7 +44,10 @@ std::shared_ptr<HighlightedCode> findCode(const QString &language, const QString
 /** @brief Stores a finished block (marks it shared). */
 void insertCode(const std::shared_ptr<HighlightedCode> &code);
 
-/** @brief @p hardBreaks: rendered with MarkdownRenderer::setHardBreaks (a user's text), a key of its own. */
+/**
+ * @brief @p hardBreaks: rendered with MarkdownRenderer::setHardBreaks (a user's text), a key of its own.
+ *        insertMessage() leaves out what is cheap to render again (kMinMessageChars).
+ */
 bool findMessage(const QString &content, bool dark, Message *out, bool hardBreaks = false);
 void insertMessage(const QString &content, bool dark, const Message &message, bool hardBreaks = false);
 

@@ -434,7 +434,8 @@ private Q_SLOTS:
             m.blocks.append(b);
             return m;
         };
-        auto keyOf = [](int n) { return QStringLiteral("message %1").arg(n); };
+        // Texts long enough to be kept at all.
+        auto keyOf = [](int n) { return QStringLiteral("message %1 ").arg(n).repeated(RenderCache::kMinMessageChars / 8); };
         for (int n = 0; n < 100; ++n) {
             RenderCache::insertMessage(keyOf(n), false, messageOf(n));
             RenderCache::Message first;
@@ -454,6 +455,42 @@ private Q_SLOTS:
         }
         QVERIFY(!RenderCache::findCode(QStringLiteral("nosuchlanguage"), QStringLiteral("line 0 of a long block\n").repeated(10000)));
         QVERIFY(RenderCache::findCode(QStringLiteral("nosuchlanguage"), QStringLiteral("line 29 of a long block\n").repeated(10000)));
+    }
+
+    // A short message without code is rendered again rather than kept (each entry costs more than its
+    // rendering saves); one with code is kept with its highlighted blocks. What is shown is the same.
+    void shortMessagesAreRenderedAgain_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("kept");
+        const QString words = QStringLiteral("word ").repeated(RenderCache::kMinMessageChars);
+        QTest::newRow("a question") << QStringLiteral("Question 12") << false;
+        QTest::newRow("one character short") << words.left(RenderCache::kMinMessageChars - 1) << false;
+        QTest::newRow("just long enough") << words.left(RenderCache::kMinMessageChars) << true;
+        QTest::newRow("short, with a code block") << QStringLiteral("Run:\n\n```sql\nSELECT id FROM t;\n```\n") << true;
+        QTest::newRow("short, with an indented code block") << QStringLiteral("Run:\n\n    make check\n") << true;
+        QTest::newRow("long, with a code block")
+            << words.left(RenderCache::kMinMessageChars) + QStringLiteral("\n\n```sql\nSELECT id FROM t;\n```\n") << true;
+    }
+    void shortMessagesAreRenderedAgain()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, kept);
+        MessageRenderModel first;
+        first.setContent(text);
+        first.flush();
+        RenderCache::Message found;
+        QCOMPARE(RenderCache::findMessage(text, false, &found), kept);
+
+        MessageRenderModel again; // a row made again for the same message
+        again.setContent(text);
+        again.flush();
+        compareSnapshots(snapshot(again.blocks()), snapshot(first.blocks()));
+        QCOMPARE(again.blocks().size(), first.blocks().size());
+        for (int i = 0; i < first.blocks().size(); ++i) {
+            if (first.blocks().at(i).kind == RenderBlock::Code)
+                QVERIFY2(again.blocks().at(i).code == first.blocks().at(i).code, "the highlighted block is not kept");
+        }
     }
 
     void keepsFinishedBlocksAndRows()

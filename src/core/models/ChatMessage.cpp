@@ -25,13 +25,23 @@ ChatMessagePtr ChatMessage::fromJson(const QJsonObject &object)
     return message;
 }
 
+namespace {
+// An exact copy, and the grown block freed whole. QString::squeeze() would shrink the block in place
+// (realloc), leaving its tail as a hole just after a text that lives as long as the conversation:
+// small long-lived objects then settle in such holes and keep their pages resident, reply after
+// reply. A whole freed block is reused by the next text that grows the same way.
+// Texts without spare room are left alone (squeeze() also copies a shared text with none).
+void copyWithoutSpareRoom(QString &text)
+{
+    if (text.capacity() > text.size())
+        text = QString(text.constData(), text.size());
+}
+} // namespace
+
 void ChatMessage::giveBackSpareRoom()
 {
-    // QString::squeeze() copies a shared text even when it has no room to give back.
-    if (content.capacity() > content.size())
-        content.squeeze();
-    if (reasoning.capacity() > reasoning.size())
-        reasoning.squeeze();
+    copyWithoutSpareRoom(content);
+    copyWithoutSpareRoom(reasoning);
 }
 
 QString ChatMessage::describe() const
