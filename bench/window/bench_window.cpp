@@ -228,7 +228,9 @@ double windowExchangeMs(const QString &baseUrl, int expectedSize)
     UiTestApp app(UiTestApp::Service::Real, nullptr, streamingStore(baseUrl));
     if (!app.waitReady())
         return -1;
-    processFor(700); // start-up scrolls and frames
+    // Start-up scrolls and frames. The highlighting warm-up runs a piece per event-loop turn after
+    // start; under valgrind it takes long enough to reach into the measured exchange, so wait for it there.
+    processFor(RUNNING_ON_VALGRIND ? 20000 : 700);
     QObject *controller = app.controller();
     auto *messages = controller->property("messages").value<ChatMessageListModel *>();
     int frames = 0;
@@ -247,6 +249,22 @@ double windowExchangeMs(const QString &baseUrl, int expectedSize)
     logSpan("window", w0);
     std::printf("  window: %.0f ms CPU, stream over after %.0f ms, %d frames drawn (%s)\n", spent, streamed, frames,
                 qPrintable(frameCpu.summary()));
+    // BENCH_ROWS=1: how many of the messages' rows have their text items built (the others wait as
+    // placeholders until they come near the visible part of the list).
+    if (qEnvironmentVariableIntValue("BENCH_ROWS")) {
+        int texts = 0, codes = 0, rows = 0;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            texts += item->objectName() == QLatin1String("messageText");
+            codes += item->objectName() == QLatin1String("codeElement");
+            if (item->objectName() == QLatin1String("blockColumn"))
+                if (auto *m = qobject_cast<QAbstractItemModel *>(item->property("blocks").value<QObject *>()))
+                    rows += m->rowCount();
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(app.window->contentItem());
+        std::printf("  rows built: %d text, %d code, of %d rows\n", texts, codes, rows);
+    }
     const ChatMessagePtr last = messages->last();
     if (!last || last->content.size() != expectedSize)
         std::printf("  (window: reply of %d characters, expected %d)\n", last ? int(last->content.size()) : -1, expectedSize);

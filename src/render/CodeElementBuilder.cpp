@@ -1,5 +1,6 @@
 #include "CodeElementBuilder.h"
 
+#include "HighlightView.h"
 #include "HighlightWarmUp.h"
 
 #include "i18n/AppLocalizations.h"
@@ -17,6 +18,11 @@ qreal CodeElementBuilder::codeWidth(const QString &language, qreal windowWidth, 
 {
     const qreal wanted = language.trimmed().isEmpty() ? contentWidth : windowWidth;
     return availableWidth > 0 ? std::min(wanted, availableWidth) : wanted;
+}
+
+qreal CodeElementBuilder::codeHeight(int lineCount)
+{
+    return HighlightView::heightForLines(lineCount);
 }
 
 bool CodeElementBuilder::copyCode(const QString &text)

@@ -26,6 +26,12 @@ public:
     Q_INVOKABLE static qreal codeWidth(const QString &language, qreal windowWidth, qreal availableWidth,
                                        qreal contentWidth);
 
+    /**
+     * @brief Height of the text of a code block of @p lineCount lines with its padding (HighlightView's
+     *        implicit height), known without laying out its lines.
+     */
+    Q_INVOKABLE static qreal codeHeight(int lineCount);
+
     /** @brief Places @p text (tabs kept) on the system clipboard; false when the write failed. */
     Q_INVOKABLE static bool copyCode(const QString &text);
 

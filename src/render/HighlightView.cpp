@@ -53,6 +53,12 @@ QFont HighlightView::codeFont()
     return font;
 }
 
+qreal HighlightView::heightForLines(int lines)
+{
+    static const qreal lineHeight = QFontMetricsF(codeFont()).lineSpacing();
+    return std::ceil(std::max(0, lines) * lineHeight) + 2 * kPadding;
+}
+
 const HighlightTheme &HighlightView::theme() const
 {
     return HighlightTheme::forDark(m_dark);

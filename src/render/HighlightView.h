@@ -60,6 +60,8 @@ public:
     static constexpr int kTileHeight = 128;
     /** @brief The base font: family "monospace" at the application's default size. */
     static QFont codeFont();
+    /** @brief The implicit height of a view of @p lines lines of code. */
+    static qreal heightForLines(int lines);
 
 Q_SIGNALS:
     void blockChanged();

@@ -1,13 +1,106 @@
 #include "TextBlockHandle.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QQuickTextDocument>
 #include <QTextDocument>
+
+#include <cmath>
 
 namespace {
 // Marks the append point while the html is loaded; a private-use character, searched for from the
 // end (only closing tags follow the append point, so a marker-like character in the text comes earlier).
 constexpr QChar kMarker(0xE000);
+
+struct TextMetrics
+{
+    qreal charWidth = 7;
+    qreal lineSpacing = 17;
+};
+
+// Metrics of the message font, by family and size (a view asks for the same one or two).
+TextMetrics metricsOf(const QString &family, int pixelSize)
+{
+    static QHash<QString, TextMetrics> known;
+    const QString key = family + QLatin1Char('/') + QString::number(pixelSize);
+    auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    QFont font(family);
+    font.setPixelSize(std::max(1, pixelSize));
+    const QFontMetricsF metrics(font);
+    TextMetrics m{std::max<qreal>(1, metrics.averageCharWidth()), std::max<qreal>(1, metrics.lineSpacing())};
+    known.insert(key, m);
+    return m;
+}
+
+// The sum of the "margin-top:N" and "margin-bottom:N" values in a tag.
+int marginsIn(QStringView tag)
+{
+    int sum = 0;
+    for (const QLatin1String name : {QLatin1String("margin-top:"), QLatin1String("margin-bottom:")}) {
+        const int at = tag.indexOf(name);
+        if (at < 0)
+            continue;
+        int pos = at + name.size();
+        int value = 0;
+        while (pos < tag.size() && tag.at(pos).isDigit())
+            value = value * 10 + tag.at(pos++).digitValue();
+        sum += value;
+    }
+    return sum;
+}
+
+// Whether a tag ends a line of text: a paragraph, heading, list item or table row closes, or a break.
+bool endsLine(QStringView tag)
+{
+    static const QLatin1String enders[] = {QLatin1String("</p"), QLatin1String("</li"), QLatin1String("</tr"),
+                                           QLatin1String("</h"), QLatin1String("<br"), QLatin1String("</pre")};
+    for (const QLatin1String &e : enders) {
+        if (tag.startsWith(e))
+            return true;
+    }
+    return false;
+}
 } // namespace
+
+qreal TextBlockHandle::estimatedHeight(qreal width, const QString &family, int pixelSize) const
+{
+    const TextMetrics m = metricsOf(family, pixelSize);
+    const qreal perLine = std::max<qreal>(1, width) / m.charWidth;
+    qreal lines = 0;
+    int margins = 0;
+    int run = 0; // characters of the line being counted
+    auto endLine = [&] {
+        lines += std::max<qreal>(1, std::ceil(run / perLine));
+        run = 0;
+    };
+    const QStringView html(m_html);
+    for (int i = 0; i < html.size();) {
+        const QChar ch = html.at(i);
+        if (ch == QLatin1Char('<')) {
+            int end = html.indexOf(QLatin1Char('>'), i);
+            end = end < 0 ? html.size() : end + 1;
+            const QStringView tag = html.mid(i, end - i);
+            margins += marginsIn(tag);
+            if (endsLine(tag) && (run > 0 || tag.startsWith(QLatin1String("<br"))))
+                endLine();
+            i = end;
+            continue;
+        }
+        if (ch == QLatin1Char('&')) {
+            const int semi = html.indexOf(QLatin1Char(';'), i);
+            i = semi > i && semi - i < 10 ? semi + 1 : i + 1;
+        } else {
+            ++i;
+        }
+        ++run;
+    }
+    run += m_appended.size();
+    if (run > 0)
+        endLine();
+    return std::ceil(lines * m.lineSpacing + margins);
+}
 
 void TextBlockHandle::attach(QQuickTextDocument *document)
 {

@@ -41,6 +41,14 @@ public:
     /** @brief Plain text (no markup) added at the append point. */
     void append(const QString &plain);
 
+    /**
+     * @brief The height the block's document will roughly have at @p width, without making it: its
+     *        lines (text length times the average character width of @p family at @p pixelSize,
+     *        per paragraph, list item, table row and line break) plus the margins its html asks for.
+     *        For a view that shows the block only once it comes near the visible area.
+     */
+    Q_INVOKABLE qreal estimatedHeight(qreal width, const QString &family, int pixelSize) const;
+
     int revision() const { return m_revision; }
     QTextDocument *document() const { return m_document; }
 

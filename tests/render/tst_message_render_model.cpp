@@ -127,41 +127,68 @@ QString documentHtml(const QString &html)
 }
 
 // A view of the model: one document per text row, attached when the row appears, like the QML
-// delegates do. Checks that every document shows what loading its block's html whole would show.
+// delegates do, or (late) only when attachSome() or attachAll() says so, like the delegates of rows
+// that wait until they come near the visible part of a list. Checks that every attached document
+// shows what loading its block's html whole would show.
 struct DocumentViews
 {
-    explicit DocumentViews(MessageRenderModel &model) : model(model)
+    explicit DocumentViews(MessageRenderModel &model, bool late = false) : model(model), late(late)
     {
         QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex &, int first, int last) {
             for (int row = first; row <= last; ++row)
-                attach(row);
+                insert(row);
         });
         QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex &, int first, int last) {
             docs.erase(docs.begin() + first, docs.begin() + last + 1);
         });
         for (int row = 0; row < model.rowCount(); ++row)
+            insert(row);
+    }
+    TextBlockHandle *handle(int row) const
+    {
+        return qobject_cast<TextBlockHandle *>(model.data(model.index(row), MessageRenderModel::TextBlockRole).value<QObject *>());
+    }
+    void insert(int row)
+    {
+        docs.insert(docs.begin() + row, nullptr);
+        if (!late)
             attach(row);
     }
     void attach(int row)
     {
-        auto doc = std::make_shared<QTextDocument>();
-        auto *handle = qobject_cast<TextBlockHandle *>(
-            model.data(model.index(row), MessageRenderModel::TextBlockRole).value<QObject *>());
-        if (handle)
-            handle->attachDocument(doc.get());
-        docs.insert(docs.begin() + row, handle ? doc : nullptr);
+        if (docs.at(row) || !handle(row))
+            return;
+        docs.at(row) = std::make_shared<QTextDocument>();
+        handle(row)->attachDocument(docs.at(row).get());
+    }
+    // Attaches about one waiting row in @p oneIn, chosen by @p seed.
+    void attachSome(quint32 &seed, int oneIn)
+    {
+        for (int row = 0; row < int(docs.size()); ++row) {
+            seed = seed * 1103515245u + 12345u;
+            if ((seed >> 16) % quint32(oneIn) == 0)
+                attach(row);
+        }
+    }
+    void attachAll()
+    {
+        for (int row = 0; row < int(docs.size()); ++row)
+            attach(row);
     }
     void verify(const QVector<RenderBlock> &whole)
     {
         const QVector<BlockRow> rows = BlockRows::build(whole);
         QCOMPARE(int(docs.size()), rows.size());
         for (int row = 0; row < rows.size(); ++row) {
-            QCOMPARE(bool(docs.at(row)), rows.at(row).kind == RenderBlock::RichText);
+            if (!late)
+                QCOMPARE(bool(docs.at(row)), rows.at(row).kind == RenderBlock::RichText);
+            QCOMPARE(bool(handle(row)), rows.at(row).kind == RenderBlock::RichText);
             if (docs.at(row))
                 QCOMPARE(docs.at(row)->toHtml(), documentHtml(rows.at(row).html));
         }
     }
     MessageRenderModel &model;
+    const bool late;
     std::vector<std::shared_ptr<QTextDocument>> docs;
 };
 
@@ -351,30 +378,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("document");
         QTest::addColumn<uint>("seed");
         QTest::addColumn<int>("maxChunk");
-        QTest::newRow("reply, small chunks") << QString::fromUtf8(kDocument) << 1u << 4;
-        QTest::newRow("reply, larger chunks") << QString::fromUtf8(kDocument) << 2u << 24;
-        QTest::newRow("prose, single characters") << QString::fromUtf8(kProse) << 3u << 1;
+        QTest::addColumn<bool>("late");
+        QTest::newRow("reply, small chunks") << QString::fromUtf8(kDocument) << 1u << 4 << false;
+        QTest::newRow("reply, larger chunks") << QString::fromUtf8(kDocument) << 2u << 24 << false;
+        QTest::newRow("prose, single characters") << QString::fromUtf8(kProse) << 3u << 1 << false;
         QTest::newRow("words in a list and a quote")
             << QStringLiteral("- one two  three\n  four   five\n\n> six seven eight nine\n> ten\n\nlast words here  and  there")
-            << 4u << 3;
+            << 4u << 3 << false;
         // A block that ends and the next that starts in the same document, of every kind of text block.
         QTest::newRow("blocks ending and starting in one document")
             << QStringLiteral("First paragraph ends here.\nSecond line `x` of it.\n\n# A heading\n\nThen text\n\n- an item\n- another "
                               "`y`\n\n> a quote\n\n| a | b |\n|---|---|\n| 1 | `z` |\n\nlast words here")
-            << 5u << 2;
-        QTest::newRow("rows beyond a row's size") << manyParagraphs(60) << 6u << 40;
+            << 5u << 2 << false;
+        QTest::newRow("rows beyond a row's size") << manyParagraphs(60) << 6u << 40 << false;
+        // Documents attached only later (rows that waited as placeholders while the text grew):
+        // they show the text as it is by then, and grow like the others from there on.
+        QTest::newRow("attached late: reply") << QString::fromUtf8(kDocument) << 7u << 24 << true;
+        QTest::newRow("attached late: prose, single characters") << QString::fromUtf8(kProse) << 8u << 1 << true;
+        QTest::newRow("attached late: rows beyond a row's size") << manyParagraphs(60) << 9u << 40 << true;
+        QTest::newRow("attached late: blocks ending and starting in one document")
+            << QStringLiteral("First paragraph ends here.\nSecond line `x` of it.\n\n# A heading\n\nThen text\n\n- an item\n- another "
+                              "`y`\n\n> a quote\n\n| a | b |\n|---|---|\n| 1 | `z` |\n\nlast words here")
+            << 10u << 2 << true;
     }
     void documentsGrowLikeWholeRender()
     {
         QFETCH(QString, document);
         QFETCH(uint, seed);
         QFETCH(int, maxChunk);
+        QFETCH(bool, late);
         const ChatMessagePtr message = ChatMessage::create(QStringLiteral("assistant"), QStringLiteral("..."));
         MessageContent content(message);
         MessageRenderModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setSource(&content);
-        DocumentViews views(model);
+        DocumentViews views(model, late);
         views.verify(MarkdownRenderer(HighlightTheme::light()).render(QStringLiteral("...")).blocks);
         message->content.clear();
         content.markReplaced();
@@ -387,11 +425,15 @@ private Q_SLOTS:
             pos = next;
             model.flush();
             QCOMPARE(model.rowCount(), int(views.docs.size()));
+            if (late)
+                views.attachSome(seed, 6);
             RenderCache::clear();
             views.verify(MarkdownRenderer(HighlightTheme::light()).render(message->content).blocks);
             if (QTest::currentTestFailed())
                 return;
         }
+        views.attachAll();
+        views.verify(MarkdownRenderer(HighlightTheme::light()).render(message->content).blocks);
         // The record itself was never shared with the view: appending never copied it.
         QVERIFY(message->content.isDetached());
     }

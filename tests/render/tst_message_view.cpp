@@ -287,6 +287,128 @@ private Q_SLOTS:
         QCOMPARE(find(root, "codeElement"), element);
     }
 
+    // A long reply in a list of 300 px: rows far from the visible part wait as placeholders (no text
+    // item, no code view) of their estimated height, a code block's exact; scrolling through the
+    // list builds every row as it comes near, and what the rows then show is what the same message
+    // shows outside a list, where every row is built at once. Following the end (a list that keeps
+    // to its end) builds the rows at the end, not those at the top.
+    void rowsWaitUntilNear_data()
+    {
+        QTest::addColumn<bool>("followsEnd");
+        QTest::newRow("list at its start") << false;
+        QTest::newRow("list following its end") << true;
+    }
+    void rowsWaitUntilNear()
+    {
+        QFETCH(bool, followsEnd);
+        QString reply;
+        for (int i = 0; i < 30; ++i) {
+            reply += QStringLiteral("Paragraph %1 says something long enough to wrap over a few lines in a narrow "
+                                    "bubble, so that the rows of the reply reach far below the list.\n\n").arg(i);
+            if (i % 6 == 2)
+                reply += QStringLiteral("```python\n") + QStringLiteral("x = %1\n").arg(i).repeated(8 + i) + QStringLiteral("```\n\n");
+            if (i % 6 == 4)
+                reply += QStringLiteral("- an item\n- another `item`\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\n");
+        }
+
+        // The same reply outside a list: every row built.
+        QQuickItem *whole = show(QStringLiteral("assistant"), reply, 500);
+        QVERIFY(whole);
+        QStringList wholeTexts;
+        for (QQuickItem *text : findAll(whole, "messageText"))
+            wholeTexts << text->property("textDocument").value<QQuickTextDocument *>()->textDocument()->toHtml();
+        QList<qreal> wholeCodeHeights;
+        for (QQuickItem *code : findAll(whole, "codeElement"))
+            wholeCodeHeights << code->height();
+        QVERIFY(wholeTexts.size() > 10);
+        QCOMPARE(wholeCodeHeights.size(), 5);
+
+        m_view = std::make_unique<QQuickView>();
+        m_view->engine()->rootContext()->setContextProperty(QStringLiteral("replyText"), reply);
+        m_view->engine()->rootContext()->setContextProperty(QStringLiteral("followAtStart"), followsEnd);
+        QQmlComponent component(m_view->engine());
+        component.setData(R"(
+            import QtQuick 2.15
+            import "qrc:/qml/message"
+            ListView {
+                objectName: "list"
+                property bool following: followAtStart
+                model: 1
+                delegate: ChatMessageWidgetMarkdown {
+                    role: "assistant"
+                    content: replyText
+                    followsEnd: ListView.view.following
+                }
+            }
+        )", QUrl(QStringLiteral("qrc:/test/list.qml")));
+        auto *list = qobject_cast<QQuickItem *>(component.create(m_view->rootContext()));
+        QVERIFY2(list, qPrintable(component.errorString()));
+        list->setParentItem(m_view->contentItem());
+        list->setSize(QSizeF(500, 300));
+        m_view->resize(500, 300);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QQuickItem *entry = nullptr;
+        QTRY_VERIFY((entry = find(list, "chatMessageWidgetMarkdown")) != nullptr);
+        if (followsEnd)
+            QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTest::qWait(50);
+
+        // Built: a text item or code view in the row. The rows of the column in order.
+        QQuickItem *column = find(entry, "blockColumn");
+        QVERIFY(column);
+        auto rows = [column] {
+            QList<QQuickItem *> out;
+            for (QQuickItem *child : column->childItems()) {
+                if (child->objectName() != QLatin1String("rule") && child->property("content").isValid())
+                    out << child;
+            }
+            return out;
+        };
+        auto built = [](QQuickItem *row) { return row->property("content").value<QQuickItem *>() != nullptr; };
+        const QList<QQuickItem *> all = rows();
+        QCOMPARE(all.size(), wholeTexts.size() + wholeCodeHeights.size());
+        QVERIFY2(column->height() > 4 * 300, "the reply reaches far beyond the list");
+        QVERIFY(built(followsEnd ? all.last() : all.first()));
+        QVERIFY2(!built(followsEnd ? all.first() : all.last()), "a row far from the visible part was built");
+        for (QQuickItem *row : all)
+            QVERIFY2(row->height() > 0, "a placeholder takes room");
+
+        // Through the list in half pages, from where it stands (no longer following): every row is
+        // built on the way, and a code block's placeholder had the height the built block has.
+        list->setProperty("following", false);
+        QHash<QQuickItem *, qreal> waitingHeights;
+        for (QQuickItem *row : all) {
+            if (!built(row))
+                waitingHeights.insert(row, row->height());
+        }
+        const qreal end = list->property("contentHeight").toDouble() - list->height();
+        for (int step = 0; step < 200; ++step) {
+            const qreal y = list->property("contentY").toDouble();
+            const qreal next = followsEnd ? std::max(0.0, y - 150) : std::min(end, y + 150);
+            list->setProperty("contentY", next);
+            QTest::qWait(5);
+            if (next == (followsEnd ? 0.0 : end))
+                break;
+        }
+        for (QQuickItem *row : all)
+            QVERIFY2(built(row), "a row was passed without being built");
+        int codeIndex = 0;
+        QStringList shownTexts;
+        for (QQuickItem *row : all) {
+            QQuickItem *content = row->property("content").value<QQuickItem *>();
+            if (content->objectName() == QLatin1String("codeElement")) {
+                QCOMPARE(content->height(), wholeCodeHeights.at(codeIndex++));
+                if (waitingHeights.contains(row))
+                    QCOMPARE(waitingHeights.value(row), content->height());
+            } else {
+                shownTexts << content->property("textDocument").value<QQuickTextDocument *>()->textDocument()->toHtml();
+            }
+        }
+        QCOMPARE(shownTexts, wholeTexts);
+        delete list;
+    }
+
     // A paragraph longer than a piece is shown in pieces that continue each other without a gap,
     // together holding every word; the bubble's height follows the pieces.
     void longParagraphInJoinedPieces()

@@ -20,37 +20,22 @@ Column {
     signal tapped()
     signal noticeRequested(string text)
 
-    // The band that counts as near, in this column's coordinates: the visible part of the list
-    // and one list height above and below it.
-    property real nearTop: -1e9
-    property real nearBottom: 1e9
+    // The band that counts as near, in this column's coordinates (NearBand).
+    readonly property alias nearTop: band.top
+    readonly property alias nearBottom: band.bottom
     // Runs are near only once the column has placed them (before that they all sit at the top) and
     // the band is known: a run, once near, keeps its pieces.
     property bool positioned: false
     onPositioningComplete: positioned = true
     property bool bandKnown: false
 
-    // The band moves in steps of half a list height, so that scrolling re-evaluates the pieces'
-    // nearness a few times per screen rather than on every pixel.
-    function updateNear() {
-        if (!view || !view.contentItem)
-            return
-        var step = Math.max(50, view.height / 2)
-        var top = Math.floor((view.contentY - pieces.mapToItem(view.contentItem, 0, 0).y) / step) * step
-        if (top - view.height !== nearTop)
-            nearTop = top - view.height
-        if (top + 2 * view.height + step !== nearBottom)
-            nearBottom = top + 2 * view.height + step
-    }
-
-    Connections {
-        target: pieces.view
-        function onContentYChanged() { pieces.updateNear() }
-        function onHeightChanged() { pieces.updateNear() }
-        function onContentHeightChanged() { pieces.updateNear() }
+    NearBand {
+        id: band
+        view: pieces.view
+        item: pieces
     }
     Component.onCompleted: {
-        updateNear()
+        band.update()
         bandKnown = true
     }
 

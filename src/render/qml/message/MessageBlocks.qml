@@ -5,6 +5,12 @@ import Zelvo.Render 1.0
 // The blocks of a message (or of one piece of a long message) in a column: rich text, code blocks
 // and rules, each chosen by its kind. The text never passes through here as a string: C++ hands
 // each block its document or code view.
+//
+// In a list, a text or code row is built (its text item, document and layout, or its code view)
+// only once it comes near the visible part of the list; until then it stands as a placeholder of
+// its estimated height (a code block's is exact: its line count). A reply streamed while the list
+// follows its end so builds only the rows that are shown near that end, however much text one
+// update brings. A row once built stays built.
 Column {
     id: column
     objectName: "blockColumn"
@@ -16,6 +22,13 @@ Column {
      *        Arabic or Japanese keeps it for its Latin letters and digits; glyphs it lacks come from a fallback.
      */
     property string fontFamily: Qt.application.font.family
+    /** @brief The list the column scrolls in; without one every row is built at once. */
+    property Item view: null
+    /**
+     * @brief The list keeps to its end and this column ends its content: what is shown is the
+     *        column's last list height, wherever the list stands at the moment.
+     */
+    property bool followsEnd: false
     /** @brief A tap on the text (not a drag that selects text, not an inline code copy). */
     signal tapped()
     /** @brief A short notice to show for 1 second (after a code copy). */
@@ -23,6 +36,9 @@ Column {
 
     /** @brief The colours of the window's light or dark scheme, each a colour value that follows the scheme. */
     readonly property QtObject colors: Appearance.colors
+    /** @brief Some row still waits as a placeholder (the band is watched only then). */
+    property bool waiting: false
+    property bool _complete: false
 
     spacing: 8
 
@@ -31,54 +47,156 @@ Column {
             column.noticeRequested(CodeElementBuilder.copiedNotice)
     }
 
+    /**
+     * @brief Builds the rows that are near the visible part of the list. Runs where rows come (after
+     *        the model's update, before the frame that shows them) and where the list moves.
+     */
+    function buildNear() {
+        if (!view || !waiting || !_complete)
+            return
+        band.update()
+        let left = false
+        // Building a row changes its height and moves the rows after it: again until none is built.
+        for (let pass = 0; pass < 4; ++pass) {
+            column.forceLayout()
+            const top = followsEnd ? height - 2 * view.height : band.top
+            const bottom = followsEnd ? Infinity : band.bottom
+            let built = 0
+            left = false
+            for (let i = rows.count - 1; i >= 0; --i) {
+                const row = rows.itemAt(i)
+                if (!row || row.content !== null)
+                    continue
+                if (row.y + row.height < top) {
+                    left = true
+                    if (followsEnd)
+                        break // rows only go higher from here
+                    continue
+                }
+                if (row.y > bottom) {
+                    left = true
+                    continue
+                }
+                row.build()
+                ++built
+            }
+            if (built === 0)
+                break
+        }
+        waiting = left
+    }
+
+    NearBand {
+        id: band
+        view: column.waiting ? column.view : null
+        item: column
+        onMoved: column.buildNear()
+    }
+    onFollowsEndChanged: buildNear()
+    onWidthChanged: buildNear()
+    Connections {
+        target: column.view ? column.blocks : null
+        function onUpdated() { column.buildNear() }
+    }
+    Component.onCompleted: {
+        // The rows made with the column may not have reported themselves yet.
+        _complete = true
+        waiting = true
+        buildNear()
+    }
+
     Repeater {
+        id: rows
         model: column.blocks
         delegate: DelegateChooser {
             role: "kind"
             DelegateChoice {
                 roleValue: "code"
                 // Takes its own width: a code block may be narrower than the column.
-                CodeElement {
-                    block: model.codeBlock
-                    availableWidth: column.width
-                    onCopied: if (ok) column.noticeRequested(CodeElementBuilder.copiedNotice)
+                Item {
+                    id: codeRow
+                    /** @brief The code element once built, else null. */
+                    property Item content: null
+                    width: content ? content.width : column.width
+                    height: content ? content.height : CodeElementBuilder.codeHeight(model.codeBlock ? model.codeBlock.lineCount : 0)
+                    function build() {
+                        if (content === null)
+                            content = codeComponent.createObject(codeRow)
+                    }
+                    Component.onCompleted: {
+                        if (column.view === null)
+                            build()
+                        else if (content === null)
+                            column.waiting = true
+                    }
+                    Component {
+                        id: codeComponent
+                        CodeElement {
+                            block: model.codeBlock
+                            availableWidth: column.width
+                            onCopied: if (ok) column.noticeRequested(CodeElementBuilder.copiedNotice)
+                        }
+                    }
                 }
             }
             DelegateChoice {
                 roleValue: "rule"
                 Rectangle {
                     objectName: "rule"
+                    readonly property Item content: this
                     width: column.width
                     height: 1
                     color: column.colors.rule
                 }
             }
             DelegateChoice {
-                // The block's document is filled and grown from C++ (no text binding).
-                TextEdit {
-                    id: textItem
-                    objectName: "messageText"
-                    readonly property int blockIndex: index
+                Item {
+                    id: textRow
+                    /** @brief The text item once built, else null. */
+                    property Item content: null
                     width: column.width
-                    readOnly: true
-                    selectByMouse: true
-                    persistentSelection: false
-                    textFormat: TextEdit.RichText
-                    wrapMode: TextEdit.Wrap
-                    font.family: column.fontFamily
-                    font.pixelSize: 14
-                    color: column.colors.messageText
-                    selectionColor: column.colors.selection
-                    selectedTextColor: column.colors.messageText
-                    Component.onCompleted: model.textBlock.attach(textDocument)
+                    // The estimate is made again when the block's text changes (its revision).
+                    height: content ? content.height
+                                    : model.textBlock.revision >= 0 ? model.textBlock.estimatedHeight(column.width, column.fontFamily, 14) : 0
+                    function build() {
+                        if (content === null)
+                            content = textComponent.createObject(textRow)
+                    }
+                    Component.onCompleted: {
+                        if (column.view === null)
+                            build()
+                        else if (content === null)
+                            column.waiting = true
+                    }
+                    Component {
+                        id: textComponent
+                        // The block's document is filled and grown from C++ (no text binding).
+                        TextEdit {
+                            id: textItem
+                            objectName: "messageText"
+                            readonly property int blockIndex: index
+                            width: column.width
+                            readOnly: true
+                            selectByMouse: true
+                            persistentSelection: false
+                            textFormat: TextEdit.RichText
+                            wrapMode: TextEdit.Wrap
+                            font.family: column.fontFamily
+                            font.pixelSize: 14
+                            color: column.colors.messageText
+                            selectionColor: column.colors.selection
+                            selectedTextColor: column.colors.messageText
+                            Component.onCompleted: model.textBlock.attach(textDocument)
 
-                    TapHandler {
-                        onTapped: {
-                            var link = textItem.linkAt(point.position.x, point.position.y)
-                            if (link.indexOf("zelvo-code:") === 0)
-                                column.copyAndNotify(column.blocks.copyText(textItem.blockIndex, link))
-                            else
-                                column.tapped() // links are drawn as links; a tap on one opens nothing
+                            TapHandler {
+                                onTapped: {
+                                    var link = textItem.linkAt(point.position.x, point.position.y)
+                                    if (link.indexOf("zelvo-code:") === 0)
+                                        column.copyAndNotify(column.blocks.copyText(textItem.blockIndex, link))
+                                    else
+                                        column.tapped() // links are drawn as links; a tap on one opens nothing
+                                }
+                            }
                         }
                     }
                 }

@@ -207,6 +207,7 @@ Page {
                     }
                 }
                 role: model.role
+                followsEnd: list.following && index === list.count - 1
                 fontFamily: screen.font.family // the window's, whatever the language of the text
                 message: model.message // an object: the text itself never crosses into QML
                 // The model keeps a row's message object only while a row holds it.
