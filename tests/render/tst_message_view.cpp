@@ -383,11 +383,25 @@ private Q_SLOTS:
                 waitingHeights.insert(row, row->height());
         }
         const qreal end = list->property("contentHeight").toDouble() - list->height();
+        // A row shown at the top of the list moves by the step exactly: rows built above the visible
+        // part do not push what is shown away.
+        auto shownRow = [&]() -> QQuickItem * {
+            for (QQuickItem *row : all) {
+                const qreal top = row->mapToItem(list, QPointF(0, 0)).y();
+                if (built(row) && top >= 0 && top < list->height() - 150)
+                    return row;
+            }
+            return nullptr;
+        };
         for (int step = 0; step < 200; ++step) {
             const qreal y = list->property("contentY").toDouble();
             const qreal next = followsEnd ? std::max(0.0, y - 150) : std::min(end, y + 150);
+            QQuickItem *shown = shownRow();
+            const qreal shownAt = shown ? shown->mapToItem(list, QPointF(0, 0)).y() : 0;
             list->setProperty("contentY", next);
             QTest::qWait(5);
+            if (shown)
+                QCOMPARE(shown->mapToItem(list, QPointF(0, 0)).y(), shownAt + y - next);
             if (next == (followsEnd ? 0.0 : end))
                 break;
         }

@@ -39,6 +39,7 @@ Column {
     /** @brief Some row still waits as a placeholder (the band is watched only then). */
     property bool waiting: false
     property bool _complete: false
+    property bool _building: false
 
     spacing: 8
 
@@ -49,14 +50,20 @@ Column {
 
     /**
      * @brief Builds the rows that are near the visible part of the list. Runs where rows come (after
-     *        the model's update, before the frame that shows them) and where the list moves.
+     *        the model's update, before the frame that shows them) and where the list moves. A row
+     *        built above the visible part moves the list by the difference to its estimate, so that
+     *        what is shown stays in place.
      */
     function buildNear() {
-        if (!view || !waiting || !_complete)
+        if (!view || !waiting || !_complete || _building)
             return
+        _building = true
         band.update()
+        const visibleTop = view.contentY - column.mapToItem(view.contentItem, 0, 0).y
         let left = false
+        let shift = 0
         // Building a row changes its height and moves the rows after it: again until none is built.
+        // From the last row up, so that the rows still to look at keep their places within a pass.
         for (let pass = 0; pass < 4; ++pass) {
             column.forceLayout()
             const top = followsEnd ? height - 2 * view.height : band.top
@@ -77,13 +84,21 @@ Column {
                     left = true
                     continue
                 }
+                const before = row.height
+                const above = !followsEnd && row.y + before <= visibleTop
                 row.build()
+                if (above)
+                    shift += row.height - before
                 ++built
             }
             if (built === 0)
                 break
         }
         waiting = left
+        // A list that follows its end puts itself there; a flick or drag sets its own positions.
+        if (shift !== 0 && !followsEnd && !view.moving)
+            view.contentY += shift
+        _building = false
     }
 
     NearBand {
