@@ -324,6 +324,80 @@ private Q_SLOTS:
         QTRY_COMPARE(shown(count - 1)->text(), QStringLiteral("Message %1\n\nwith a second paragraph and more").arg(count - 1));
     }
 
+    // Rows scrolled away are kept and given the messages that scroll in: every row shown draws its
+    // own message's text, also where the new message has other kinds of blocks (a code block where
+    // the old one had none, or the other way round).
+    void reusedRowsShowTheirNewMessage()
+    {
+        m_app.reset();
+        const int count = 90;
+        auto textOf = [](int i) {
+            return i % 3 == 0 ? QStringLiteral("Message %1 with code\n\n```\nx = %1\n```\n\nafter the code").arg(i)
+                              : QStringLiteral("Message %1 in one paragraph").arg(i);
+        };
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
+            setKey(store);
+            PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
+            ChatHistory history(store);
+            for (int i = 0; i < count; ++i)
+                history.addMessageWithPromptChannel(ChatMessage::create(i % 2 ? "assistant" : "user", textOf(i)), "42");
+        });
+        QVERIFY(app.waitReady());
+        QQuickItem *list = app.item(QStringLiteral("messageList"));
+        auto *content = list->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        // Every visible row: its index and the text its documents show.
+        auto shownRows = [&] {
+            QMap<int, QString> rows;
+            for (QQuickItem *row : content->childItems()) {
+                if (!row->isVisible() || !row->objectName().startsWith(QLatin1String("message")))
+                    continue;
+                QString text;
+                std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+                    if (item->objectName() == QLatin1String("messageText"))
+                        text += item->property("textDocument").value<QQuickTextDocument *>()->textDocument()->toPlainText()
+                              + QLatin1Char('|');
+                    for (QQuickItem *child : item->childItems())
+                        collect(child);
+                };
+                collect(row);
+                rows.insert(row->objectName().mid(7).toInt(), text);
+            }
+            return rows;
+        };
+        auto check = [&](const char *where) {
+            const QMap<int, QString> rows = shownRows();
+            QVERIFY2(rows.size() > 3, where);
+            for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+                const QString expected = it.key() % 3 == 0
+                                             ? QStringLiteral("Message %1 with code|after the code|").arg(it.key())
+                                             : QStringLiteral("Message %1 in one paragraph|").arg(it.key());
+                QVERIFY2(it.value() == expected, qPrintable(QStringLiteral("%1: row %2 shows \"%3\"")
+                                                                .arg(where).arg(it.key()).arg(it.value())));
+            }
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool() && app.item(QStringLiteral("message%1").arg(count - 1)), 3000);
+        QTest::qWait(100);
+        check("at the end");
+        if (QTest::currentTestFailed())
+            return;
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        QTRY_VERIFY_WITH_TIMEOUT(app.item(QStringLiteral("message0")), 3000);
+        QTest::qWait(100);
+        check("at the beginning");
+        if (QTest::currentTestFailed())
+            return;
+        // Down in steps of a few rows: rows leave at the top and are taken for the rows below.
+        for (int row = 4; row < count; row += 5) {
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1 /* ListView.Center */));
+            QTRY_VERIFY_WITH_TIMEOUT(app.item(QStringLiteral("message%1").arg(row)), 3000);
+            QCoreApplication::processEvents();
+            check(qPrintable(QStringLiteral("around row %1").arg(row)));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     // While the list follows a growing reply, every frame drawn shows the end: the view moves in the
     // same frame as the content grows, never a frame later (a frame with the new lines below the
     // view, then a jump).

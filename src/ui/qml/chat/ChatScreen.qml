@@ -140,6 +140,9 @@ Page {
             spacing: 0
             boundsBehavior: Flickable.StopAtBounds
             cacheBuffer: 400
+            // A row scrolled away is kept and given the next message that scrolls in (appending
+            // an exchange then builds no row): its items, bindings and text documents stay.
+            reuseItems: true
             ScrollBar.vertical: ScrollBar {}
 
             // Shown while the reader is away from the end: back to the latest message.
@@ -171,7 +174,7 @@ Page {
 
             delegate: ChatMessageWidgetMarkdown {
                 id: entry
-                objectName: "message" + index
+                objectName: pooled ? "" : "message" + index
                 width: ListView.view.width
                 // A message opened from the search: a tint over it that fades out, made the
                 // first time the row is highlighted (not with every row).
@@ -210,9 +213,23 @@ Page {
                 followsEnd: list.following && index === list.count - 1
                 fontFamily: screen.font.family // the window's, whatever the language of the text
                 message: model.message // an object: the text itself never crosses into QML
-                // The model keeps a row's message object only while a row holds it.
+                // A row kept for reuse (scrolled away) holds no message object (the model keeps one
+                // only while a row shows it) and no search tint.
+                property bool pooled: false
+                ListView.onPooled: {
+                    pooled = true
+                    if (searchTint) {
+                        searchTint.destroy()
+                        searchTint = null
+                    }
+                }
+                ListView.onReused: {
+                    pooled = false
+                    if (highlighted && !searchTint)
+                        searchTint = searchTintComponent.createObject(entry)
+                }
                 MessageContentHold {
-                    content: entry.message
+                    content: entry.pooled ? null : entry.message
                 }
                 // A reply's reasoning above its text; while only reasoning has come, in place of it.
                 readonly property bool reasons: message !== null && (message.hasReasoning || message.thinking)
