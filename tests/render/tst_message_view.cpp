@@ -370,7 +370,9 @@ private Q_SLOTS:
         QCOMPARE(all.size(), wholeTexts.size() + wholeCodeHeights.size());
         QVERIFY2(column->height() > 4 * 300, "the reply reaches far beyond the list");
         QVERIFY(built(followsEnd ? all.last() : all.first()));
-        QVERIFY2(!built(followsEnd ? all.first() : all.last()), "a row far from the visible part was built");
+        // The first row is built at once, as most messages' only row; the second is far from the end.
+        QVERIFY(built(all.first()));
+        QVERIFY2(!built(followsEnd ? all.at(1) : all.last()), "a row far from the visible part was built");
         for (QQuickItem *row : all)
             QVERIFY2(row->height() > 0, "a placeholder takes room");
 

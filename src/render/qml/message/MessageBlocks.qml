@@ -58,6 +58,7 @@ Column {
         if (!view || !waiting || !_complete || _building)
             return
         _building = true
+        const band = _watch.band
         band.update()
         const visibleTop = view.contentY - column.mapToItem(view.contentItem, 0, 0).y
         let left = false
@@ -101,30 +102,56 @@ Column {
         _building = false
     }
 
-    NearBand {
-        id: band
-        view: column.waiting ? column.view : null
-        item: column
-        onMoved: column.buildNear()
+    // The list's band and the model's updates are watched only once a row waits: most messages
+    // have rows that are all built at once, and make none of this.
+    property QtObject _watch: null
+    Component {
+        id: watchComponent
+        QtObject {
+            readonly property NearBand band: NearBand {
+                view: column.waiting ? column.view : null
+                item: column
+                onMoved: column.buildNear()
+            }
+            readonly property Connections updates: Connections {
+                target: column.blocks
+                function onUpdated() { column.buildNear() }
+            }
+        }
     }
     onFollowsEndChanged: buildNear()
     onWidthChanged: buildNear()
-    Connections {
-        target: column.view ? column.blocks : null
-        function onUpdated() { column.buildNear() }
-    }
     Component.onCompleted: {
-        // The rows made with the column may not have reported themselves yet.
         _complete = true
-        waiting = true
         buildNear()
     }
 
+    /** @brief A row that waits as a placeholder reports itself (it may come after the column's completion). */
+    function rowWaits() {
+        if (_watch === null)
+            _watch = watchComponent.createObject(column)
+        waiting = true
+        if (_complete && !_building)
+            Qt.callLater(buildNear)
+    }
+
+    // The first row of a message is built at once, without a placeholder: it is most messages'
+    // only row, and a reply's first row is shown when it comes.
     Repeater {
         id: rows
         model: column.blocks
         delegate: DelegateChooser {
             role: "kind"
+            DelegateChoice {
+                roleValue: "code"
+                index: 0
+                CodeElement {
+                    readonly property Item content: this
+                    block: model.codeBlock
+                    availableWidth: column.width
+                    onCopied: if (ok) column.noticeRequested(CodeElementBuilder.copiedNotice)
+                }
+            }
             DelegateChoice {
                 roleValue: "code"
                 // Takes its own width: a code block may be narrower than the column.
@@ -142,7 +169,7 @@ Column {
                         if (column.view === null)
                             build()
                         else if (content === null)
-                            column.waiting = true
+                            column.rowWaits()
                     }
                     Component {
                         id: codeComponent
@@ -165,6 +192,15 @@ Column {
                 }
             }
             DelegateChoice {
+                index: 0
+                MessageText {
+                    readonly property Item content: this
+                    host: column
+                    block: model.textBlock
+                    blockIndex: index
+                }
+            }
+            DelegateChoice {
                 Item {
                     id: textRow
                     /** @brief The text item once built, else null. */
@@ -181,37 +217,14 @@ Column {
                         if (column.view === null)
                             build()
                         else if (content === null)
-                            column.waiting = true
+                            column.rowWaits()
                     }
                     Component {
                         id: textComponent
-                        // The block's document is filled and grown from C++ (no text binding).
-                        TextEdit {
-                            id: textItem
-                            objectName: "messageText"
-                            readonly property int blockIndex: index
-                            width: column.width
-                            readOnly: true
-                            selectByMouse: true
-                            persistentSelection: false
-                            textFormat: TextEdit.RichText
-                            wrapMode: TextEdit.Wrap
-                            font.family: column.fontFamily
-                            font.pixelSize: 14
-                            color: column.colors.messageText
-                            selectionColor: column.colors.selection
-                            selectedTextColor: column.colors.messageText
-                            Component.onCompleted: model.textBlock.attach(textDocument)
-
-                            TapHandler {
-                                onTapped: {
-                                    var link = textItem.linkAt(point.position.x, point.position.y)
-                                    if (link.indexOf("zelvo-code:") === 0)
-                                        column.copyAndNotify(column.blocks.copyText(textItem.blockIndex, link))
-                                    else
-                                        column.tapped() // links are drawn as links; a tap on one opens nothing
-                                }
-                            }
+                        MessageText {
+                            host: column
+                            block: model.textBlock
+                            blockIndex: index
                         }
                     }
                 }
