@@ -290,13 +290,13 @@ private Q_SLOTS:
     // A long reply in a list of 300 px: rows far from the visible part wait as placeholders (no text
     // item, no code view) of their estimated height, a code block's exact; scrolling through the
     // list builds every row as it comes near, and what the rows then show is what the same message
-    // shows outside a list, where every row is built at once. Following the end (a list that keeps
-    // to its end) builds the rows at the end, not those at the top.
+    // shows outside a list, where every row is built at once. A reply that grows in large steps
+    // while the list keeps to its end builds the rows at the end, not those it passed.
     void rowsWaitUntilNear_data()
     {
         QTest::addColumn<bool>("followsEnd");
         QTest::newRow("list at its start") << false;
-        QTest::newRow("list following its end") << true;
+        QTest::newRow("reply growing at the end of the list") << true;
     }
     void rowsWaitUntilNear()
     {
@@ -324,25 +324,26 @@ private Q_SLOTS:
         QCOMPARE(wholeCodeHeights.size(), 5);
 
         m_view = std::make_unique<QQuickView>();
-        m_view->engine()->rootContext()->setContextProperty(QStringLiteral("replyText"), reply);
-        m_view->engine()->rootContext()->setContextProperty(QStringLiteral("followAtStart"), followsEnd);
         QQmlComponent component(m_view->engine());
         component.setData(R"(
             import QtQuick 2.15
             import "qrc:/qml/message"
             ListView {
                 objectName: "list"
-                property bool following: followAtStart
+                property string reply
+                property bool keepAtEnd: false
                 model: 1
                 delegate: ChatMessageWidgetMarkdown {
                     role: "assistant"
-                    content: replyText
-                    followsEnd: ListView.view.following
+                    content: ListView.view.reply
                 }
+                onContentHeightChanged: if (keepAtEnd) positionViewAtEnd()
             }
         )", QUrl(QStringLiteral("qrc:/test/list.qml")));
         auto *list = qobject_cast<QQuickItem *>(component.create(m_view->rootContext()));
         QVERIFY2(list, qPrintable(component.errorString()));
+        list->setProperty("keepAtEnd", followsEnd);
+        list->setProperty("reply", followsEnd ? reply.left(reply.indexOf(QLatin1String("\n\n"))) : reply);
         list->setParentItem(m_view->contentItem());
         list->setSize(QSizeF(500, 300));
         m_view->resize(500, 300);
@@ -350,9 +351,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
         QQuickItem *entry = nullptr;
         QTRY_VERIFY((entry = find(list, "chatMessageWidgetMarkdown")) != nullptr);
-        if (followsEnd)
-            QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        for (int half = 1; followsEnd && half <= 2; ++half) {
+            QTest::qWait(50);
+            list->setProperty("reply", reply.left(reply.size() * half / 2));
+        }
         QTest::qWait(50);
+        list->setProperty("keepAtEnd", false);
 
         // Built: a text item or code view in the row. The rows of the column in order.
         QQuickItem *column = find(entry, "blockColumn");
@@ -376,9 +380,8 @@ private Q_SLOTS:
         for (QQuickItem *row : all)
             QVERIFY2(row->height() > 0, "a placeholder takes room");
 
-        // Through the list in half pages, from where it stands (no longer following): every row is
-        // built on the way, and a code block's placeholder had the height the built block has.
-        list->setProperty("following", false);
+        // Through the list in half pages, from where it stands: every row is built on the way, and a
+        // code block's placeholder had the height the built block has.
         QHash<QQuickItem *, qreal> waitingHeights;
         for (QQuickItem *row : all) {
             if (!built(row))

@@ -34,11 +34,6 @@ Item {
     /** @brief Fill of an error's bubble, and the colour its icon (role-error.svg) is drawn in; the app's theme sets them. */
     property color errorFill: colors.errorBubble
     property color errorAccent: colors.errorAccent
-    /**
-     * @brief The list shows its end, and this message is its last row: the rows of a long reply far
-     *        above the end wait until they come near (see MessageBlocks).
-     */
-    property bool followsEnd: false
     /** @brief The font family of the message text: the app's, in every language. */
     property string fontFamily: Qt.application.font.family
     readonly property alias blocks: blockModel
@@ -122,7 +117,6 @@ Item {
             blocks: root.longText || root.textHidden ? null : blockModel
             fontFamily: root.fontFamily
             view: root.ListView.view
-            followsEnd: root.followsEnd
             onTapped: root.tapped()
             onNoticeRequested: root.noticeRequested(text)
         }

@@ -24,11 +24,6 @@ Column {
     property string fontFamily: Qt.application.font.family
     /** @brief The list the column scrolls in; without one every row is built at once. */
     property Item view: null
-    /**
-     * @brief The list keeps to its end and this column ends its content: what is shown is the
-     *        column's last list height, wherever the list stands at the moment.
-     */
-    property bool followsEnd: false
     /** @brief A tap on the text (not a drag that selects text, not an inline code copy). */
     signal tapped()
     /** @brief A short notice to show for 1 second (after a code copy). */
@@ -60,7 +55,11 @@ Column {
         _building = true
         const band = _watch.band
         band.update()
-        const visibleTop = view.contentY - column.mapToItem(view.contentItem, 0, 0).y
+        const offset = column.mapToItem(view.contentItem, 0, 0).y
+        const visibleTop = view.contentY - offset
+        // The list shows its end and this column ends its content (as laid out so far): what the list
+        // will show is the column's end, wherever the list stands until it has laid out what came.
+        const followsEnd = view.atYEnd && offset + height >= view.originY + view.contentHeight - 40
         let left = false
         let shift = 0
         // Building a row changes its height and moves the rows after it: again until none is built.
@@ -119,7 +118,6 @@ Column {
             }
         }
     }
-    onFollowsEndChanged: buildNear()
     onWidthChanged: buildNear()
     Component.onCompleted: {
         _complete = true

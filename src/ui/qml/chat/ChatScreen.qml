@@ -210,7 +210,6 @@ Page {
                     }
                 }
                 role: model.role
-                followsEnd: list.following && index === list.count - 1
                 fontFamily: screen.font.family // the window's, whatever the language of the text
                 message: model.message // an object: the text itself never crosses into QML
                 // A row kept for reuse (scrolled away) holds no message object (the model keeps one
