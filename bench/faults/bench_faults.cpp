@@ -104,7 +104,7 @@ Result run(const Case &c, const ServiceLimits &limits)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     result.ms = timer.elapsed();
     const ChatMessageList shown = state.messages()->messages();
-    result.shown = shown.isEmpty() ? QString() : shown.last()->role + QLatin1Char(':') + shown.last()->content;
+    result.shown = shown.isEmpty() ? QString() : shown.last()->role + QLatin1Char(':') + shown.last()->content.toString();
     const QByteArray stored = prefs.getString(QStringLiteral("-1")).value_or(QString()).toUtf8();
     const QJsonArray turns = QJsonDocument::fromJson(stored).array();
     QStringList parts;

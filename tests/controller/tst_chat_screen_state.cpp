@@ -49,7 +49,7 @@ QStringList describe(const ChatMessageList &messages)
 {
     QStringList out;
     for (const ChatMessagePtr &message : messages)
-        out << message->role + QLatin1Char(':') + message->content;
+        out << message->role + QLatin1Char(':') + message->content.toString();
     return out;
 }
 } // namespace

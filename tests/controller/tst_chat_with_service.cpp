@@ -24,7 +24,7 @@ QStringList describe(const ChatMessageList &messages)
 {
     QStringList out;
     for (const ChatMessagePtr &message : messages)
-        out << message->role + QLatin1Char(':') + message->content;
+        out << message->role + QLatin1Char(':') + message->content.toString();
     return out;
 }
 
@@ -141,7 +141,7 @@ void TestChatWithService::failedStreamShowsErrorAndStoresNothing()
     QTest::qWait(50);
     const ChatMessageList shown = m_state->messages()->messages();
     QCOMPARE(shown.size(), 2);
-    QVERIFY2(shown.last()->content.contains(QStringLiteral("server on fire")), qPrintable(shown.last()->content));
+    QVERIFY2(shown.last()->content.toString().contains(QStringLiteral("server on fire")), qPrintable(shown.last()->content.toString()));
     QVERIFY(!m_prefs->getString(QStringLiteral("-1")).has_value());
     // Sending works again afterwards.
     m_server->enqueue(ScriptedResponse::eventStream({delta(QStringLiteral("ok"), QStringLiteral("stop"))}));

@@ -101,7 +101,7 @@ void TestMessageActions::copyAndShareByRow()
     QFETCH(int, row);
     QFETCH(bool, done);
     ActionsFixture f({"user:question", "assistant:answer"});
-    const QString expected = done ? f.messages.at(row)->content : QString();
+    const QString expected = done ? f.messages.at(row)->content.toString() : QString();
     QCOMPARE(f.actions.copyMessage(row), done);
     QCOMPARE(f.clipboard.content, expected);
     QCOMPARE(f.actions.shareMessage(row), done);

@@ -78,7 +78,7 @@ private Q_SLOTS:
         // Whatever happened, a view asking for the row reads the record, with its view state.
         MessageContent *now = ask(model, 1);
         QVERIFY(now);
-        QCOMPARE(now->text(), record->content);
+        QCOMPARE(now->text(), record->content.toString());
         QCOMPARE(now->hasReasoning(), true);
         QCOMPARE(now->reasoningOpen(), flow == QLatin1String("opened") || flow == QLatin1String("thinking"));
         QCOMPARE(now->thinking(), flow == QLatin1String("thinking"));
@@ -88,6 +88,44 @@ private Q_SLOTS:
         QVERIFY(model.contentAppended(record));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(now->text(), QStringLiteral("text more"));
+    }
+
+    // A stored record is compact; its row reads it as a string of its own, and once the record
+    // changes again (an edit, a retried reply) the row reads the record's own growing string
+    // without sharing it, so appends do not copy it.
+    void storedRecordIsReadThroughItsRow_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("reply") << QStringLiteral("A stored 😀 reply\n\n- one") << true;
+        QTest::newRow("NUL inside") << QString::fromUtf8("before\0after", 12) << true;
+        QTest::newRow("lone surrogate: stays as it is") << QStringLiteral("x") + QChar(0xD800) << false;
+    }
+    void storedRecordIsReadThroughItsRow()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, compact);
+        ChatMessageListModel model;
+        const ChatMessagePtr record = ChatMessage::create(QStringLiteral("assistant"), stored);
+        record->compact();
+        QCOMPARE(record->content.isCompact(), compact);
+        model.setMessages({record});
+        MessageContent *row = ask(model, 0);
+        QCOMPARE(row->text(), stored);
+        QCOMPARE(&row->text(), &row->text()); // read once, not decoded per read
+
+        QSignalSpy changed(row, &MessageContent::changed);
+        record->content += QStringLiteral(" grown");
+        QVERIFY(model.contentAppended(record));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(row->text(), stored + QStringLiteral(" grown"));
+        QCOMPARE(&row->text(), record->content.plain());
+        QVERIFY(record->content.plain()->isDetached());
+        record->content = QStringLiteral("replaced");
+        QVERIFY(model.contentChanged(record));
+        QCOMPARE(row->text(), QStringLiteral("replaced"));
+        record->compact();
+        QCOMPARE(row->text(), QStringLiteral("replaced"));
     }
 
     // Rows scrolled through one after another: only the objects of held rows stay; rows removed or

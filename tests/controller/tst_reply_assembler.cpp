@@ -21,7 +21,7 @@ QStringList describe(const ChatMessageList &messages)
 {
     QStringList out;
     for (const ChatMessagePtr &message : messages)
-        out << message->role + QLatin1Char(':') + message->content;
+        out << message->role + QLatin1Char(':') + message->content.toString();
     return out;
 }
 } // namespace
@@ -129,8 +129,10 @@ void TestReplyAssembler::streamedPiecesGrowOneRecordStoredOnce()
     QCOMPARE(f.assembler.phase(), Phase::Idle);
     QCOMPARE(f.stored(QStringLiteral("A")), QStringList({"user:hello", "assistant:Hi there"}));
     QCOMPARE(phases.count(), 2);
-    // Kept for as long as the channel is shown: no room left from growing (appends double it).
-    QCOMPARE(reply->content.capacity(), reply->content.size());
+    // Kept for as long as the channel is shown: compact once stored, without the room left from
+    // growing (appends double it).
+    QVERIFY(reply->content.isCompact());
+    QCOMPARE(reply->content.toString(), QStringLiteral("Hi there"));
 }
 
 void TestReplyAssembler::chunksOfOtherRequestsAreIgnored_data()

@@ -29,7 +29,7 @@ QString describe(const ChatMessageList &messages)
 {
     QStringList out;
     for (const ChatMessagePtr &message : messages)
-        out << message->role + QLatin1Char(':') + message->content;
+        out << message->role + QLatin1Char(':') + message->content.toString();
     return out.join(QLatin1Char('|'));
 }
 

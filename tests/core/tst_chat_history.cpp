@@ -39,7 +39,7 @@ QStringList contents(const ChatMessageList &list)
 {
     QStringList out;
     for (const ChatMessagePtr &m : list)
-        out << m->content;
+        out << m->content.toString();
     return out;
 }
 } // namespace
@@ -114,11 +114,11 @@ private Q_SLOTS:
         ChatHistory history(*m_store);
         const ChatMessageList all = history.getMessagesForPromptChannel(A);
         QCOMPARE(all.size(), count);
-        QCOMPARE(all.first()->content, QStringLiteral("m0"));
+        QCOMPARE(all.first()->content.toString(), QStringLiteral("m0"));
         const ChatMessageList latest = history.getLatestMessages(A);
         QCOMPARE(latest.size(), expected);
-        QCOMPARE(latest.first()->content, QStringLiteral("m%1").arg(count - expected));
-        QCOMPARE(latest.last()->content, QStringLiteral("m%1").arg(count - 1));
+        QCOMPARE(latest.first()->content.toString(), QStringLiteral("m%1").arg(count - expected));
+        QCOMPARE(latest.last()->content.toString(), QStringLiteral("m%1").arg(count - 1));
         QCOMPARE(history.currentMessages().size(), count);
     }
 
@@ -190,7 +190,7 @@ private Q_SLOTS:
         ChatHistory reader(reopened);
         const ChatMessageList read = reader.getMessagesForPromptChannel(A);
         QCOMPARE(read.size(), 2);
-        QCOMPARE(read.at(1)->content, QStringLiteral("a"));
+        QCOMPARE(read.at(1)->content.toString(), QStringLiteral("a"));
         QCOMPARE(read.at(1)->reasoning, reasoning);
         QVERIFY(read.at(0)->reasoning.isEmpty());
         reader.deleteMessageWithPromptChannel(read.at(0), A);
@@ -303,15 +303,62 @@ private Q_SLOTS:
         appended << question->toJson() << reply->toJson();
         expected.replace(QLatin1String("$"), appended.join(QLatin1Char(',')));
         QCOMPARE(text(A), expected);
-        // The stored text holds the reply's own string, without the room it had for growing.
-        QCOMPARE(reply->content.capacity(), reply->content.size());
-        QVERIFY(!reply->content.isDetached());
+        // The stored text holds the reply's own text, compact (UTF-8, without the room it had for growing).
+        QVERIFY(reply->content.isCompact());
         m_store->flush();
         QCOMPARE(RawDatabase(m_tmp->filePath(QStringLiteral("p.sqlite"))).value(diskKey(A)), expected.toUtf8());
         PreferencesStore reopened(m_tmp->filePath(QStringLiteral("p.sqlite")));
         const ChatMessageList records = ChatHistory(reopened).getMessagesForPromptChannel(A);
         QCOMPARE(records.size(), read + earlier + 2);
-        QCOMPARE(records.last()->content, reply->content);
+        QCOMPARE(records.last()->content.toString(), reply->content.toString());
+    }
+
+    // Stored records are kept compact (UTF-8) and the stored text is written from those bytes: the
+    // bytes on disk are the records' JSON as before, for every character, whether the text was
+    // continued by an append or written anew, and the records in memory read back exactly.
+    void compactRecordsAreStoredAsBefore_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QString controls;
+        for (ushort c = 0; c < 0x20; ++c)
+            controls += QChar(c);
+        QTest::newRow("control characters and NUL") << controls + QStringLiteral("\x7f after");
+        QTest::newRow("quotes and backslashes") << QStringLiteral("a \"quoted\" \\ path\\");
+        QTest::newRow("outside ASCII") << QStringLiteral("café 日本語 👋🏽");
+        QTest::newRow("lone surrogate") << QStringLiteral("cut ") + QChar(0xD83D) + QStringLiteral(" off");
+    }
+    void compactRecordsAreStoredAsBefore()
+    {
+        QFETCH(QString, reply);
+        for (const bool writtenAnew : {false, true}) {
+            cleanup(); // a store of its own for each way of writing
+            init();
+            const ChatMessagePtr question = msg(QStringLiteral("user"), QStringLiteral("q"));
+            const ChatMessagePtr answer = msg(QStringLiteral("assistant"), reply);
+            const ChatMessagePtr extra = msg(QStringLiteral("user"), QStringLiteral("to be removed"));
+            // The stored form, from records that were never compact.
+            const QByteArray expected = ("[" + msg(QStringLiteral("user"), QStringLiteral("q"))->toJson() + ","
+                                         + msg(QStringLiteral("assistant"), reply)->toJson() + "]")
+                                            .toUtf8();
+            {
+                ChatHistory history(*m_store);
+                history.addMessageWithPromptChannel(question, A);
+                history.addMessageWithPromptChannel(answer, A);
+                if (writtenAnew) {
+                    history.addMessageWithPromptChannel(extra, A);
+                    history.deleteMessageWithPromptChannel(extra, A); // the text is written anew
+                }
+                QCOMPARE(answer->content.toString(), reply);
+                QCOMPARE(text(A).toUtf8(), expected);
+                m_store->flush();
+                QCOMPARE(RawDatabase(m_tmp->filePath(QStringLiteral("p.sqlite"))).value(diskKey(A)), expected);
+            }
+            PreferencesStore reopened(m_tmp->filePath(QStringLiteral("p.sqlite")));
+            const ChatMessageList records = ChatHistory(reopened).getMessagesForPromptChannel(A);
+            QCOMPARE(records.size(), 2);
+            const QByteArray utf8 = reply.toUtf8();
+            QCOMPARE(records.last()->content.toString(), QString::fromUtf8(utf8.constData(), utf8.size())); // as UTF-8 holds it
+        }
     }
 
     // Replacing a reply and cutting a conversation at a message act on that very record (equal

@@ -47,9 +47,9 @@ void TestConversationExport::jsonExportReadsBackAsTheSameRecords()
     QCOMPARE(b.size(), 2);
     for (int i = 0; i < a.size(); ++i) {
         QCOMPARE(b.at(i)->role, a.at(i)->role);
-        QCOMPARE(b.at(i)->content, a.at(i)->content);
+        QCOMPARE(b.at(i)->content.toString(), a.at(i)->content.toString());
     }
-    QCOMPARE(b.at(0)->content, QStringLiteral("Say \"hi\" \\ in 日本語\nplease"));
+    QCOMPARE(b.at(0)->content.toString(), QStringLiteral("Say \"hi\" \\ in 日本語\nplease"));
 }
 
 void TestConversationExport::markdownHasTitleRolesAndIntactCode_data()

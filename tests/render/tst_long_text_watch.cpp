@@ -42,7 +42,7 @@ private Q_SLOTS:
         for (int at = 0; at < text.size(); at += chunk) {
             message->content.append(QStringView(text).mid(at, chunk));
             content.markAppended();
-            if (watch->needed() != LongTextPieces::needsPieces(message->content))
+            if (watch->needed() != LongTextPieces::needsPieces(message->content.toString()))
                 QFAIL(qPrintable(QStringLiteral("disagrees at %1 characters").arg(message->content.size())));
         }
         QCOMPARE(watch->needed(), LongTextPieces::needsPieces(text));
@@ -59,7 +59,7 @@ private Q_SLOTS:
         content.markReplaced();
         QVERIFY(!watch->needed());
         QCOMPARE(changed.count(), 1);
-        message->content = paragraph(LongTextPieces::kAlwaysPiecesChars / 2) + "\n\n" + paragraph(10);
+        message->content = QString(paragraph(LongTextPieces::kAlwaysPiecesChars / 2) + "\n\n" + paragraph(10));
         content.markReplaced();
         QVERIFY(watch->needed());
         QCOMPARE(changed.count(), 2);

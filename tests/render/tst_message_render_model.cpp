@@ -428,14 +428,14 @@ private Q_SLOTS:
             if (late)
                 views.attachSome(seed, 6);
             RenderCache::clear();
-            views.verify(MarkdownRenderer(HighlightTheme::light()).render(message->content).blocks);
+            views.verify(MarkdownRenderer(HighlightTheme::light()).render(message->content.toString()).blocks);
             if (QTest::currentTestFailed())
                 return;
         }
         views.attachAll();
-        views.verify(MarkdownRenderer(HighlightTheme::light()).render(message->content).blocks);
+        views.verify(MarkdownRenderer(HighlightTheme::light()).render(message->content.toString()).blocks);
         // The record itself was never shared with the view: appending never copied it.
-        QVERIFY(message->content.isDetached());
+        QVERIFY(message->content.plain() && message->content.plain()->isDetached());
     }
 
     // Both caches count the bytes they hold; the least recently used entries leave first.

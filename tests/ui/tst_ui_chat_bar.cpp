@@ -100,7 +100,7 @@ private Q_SLOTS:
             QCOMPARE(imported.size(), 3);
             for (int i = 0; i < imported.size(); ++i) {
                 QCOMPARE(imported.at(i)->role, original.at(i)->role);
-                QCOMPARE(imported.at(i)->content, original.at(i)->content);
+                QCOMPARE(imported.at(i)->content.toString(), original.at(i)->content.toString());
                 QCOMPARE(imported.at(i)->reasoning, original.at(i)->reasoning);
             }
             QCOMPARE(imported.at(1)->reasoning, QStringLiteral("The user wants a one-liner."));

@@ -90,9 +90,9 @@ private Q_SLOTS:
         const ChatMessageList stored = ChatHistory(app.store()).getMessagesForPromptChannel(channel);
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored.at(0)->role, QStringLiteral("user"));
-        QCOMPARE(stored.at(0)->content, QStringLiteral("Hi there"));
+        QCOMPARE(stored.at(0)->content.toString(), QStringLiteral("Hi there"));
         QCOMPARE(stored.at(1)->role, QStringLiteral("assistant"));
-        QCOMPARE(stored.at(1)->content, reply);
+        QCOMPARE(stored.at(1)->content.toString(), reply);
     }
     // The stop control mid-stream, by button or by Esc: the request ends at once, the text so far
     // stays on screen and is stored, and sending works again right away.
@@ -165,16 +165,16 @@ private Q_SLOTS:
         const QString channel = PromptStorage(app.store()).getSelectedPrompt()->id;
         ChatMessageList stored = ChatHistory(app.store()).getMessagesForPromptChannel(channel);
         QCOMPARE(stored.size(), kept.isEmpty() ? 1 : 2);
-        QCOMPARE(stored.at(0)->content, QStringLiteral("Tell a story"));
+        QCOMPARE(stored.at(0)->content.toString(), QStringLiteral("Tell a story"));
         if (!kept.isEmpty())
-            QCOMPARE(stored.at(1)->content, kept);
+            QCOMPARE(stored.at(1)->content.toString(), kept);
 
         // Sending works again at once, and nothing of the stopped request comes in later.
         QVERIFY(QMetaObject::invokeMethod(controller, "_sendMessage", Q_ARG(QString, QStringLiteral("Next"))));
         QVERIFY(server.waitForRequests(2));
         QTRY_VERIFY(!controller->property("sending").toBool());
         stored = ChatHistory(app.store()).getMessagesForPromptChannel(channel);
-        QCOMPARE(stored.last()->content, QStringLiteral("Again"));
+        QCOMPARE(stored.last()->content.toString(), QStringLiteral("Again"));
         QCOMPARE(stored.size(), kept.isEmpty() ? 3 : 4);
     }
 };

@@ -152,7 +152,7 @@ private Q_SLOTS:
             channel = channelOf(app);
             const ChatMessageList stored = ChatHistory(app.store()).getMessagesForPromptChannel(channel);
             QCOMPARE(stored.size(), 2);
-            QCOMPARE(stored.at(1)->content, QStringLiteral("Answer"));
+            QCOMPARE(stored.at(1)->content.toString(), QStringLiteral("Answer"));
             QCOMPARE(stored.at(1)->reasoning, QStringLiteral("Let me think about units"));
 
             // Copying takes the answer only; the next request carries the answer, not the reasoning.
@@ -242,7 +242,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!controller->property("sending").toBool());
         const ChatMessageList stored = ChatHistory(app.store()).getMessagesForPromptChannel(channelOf(app));
         QCOMPARE(stored.size(), 2);
-        QCOMPARE(stored.at(1)->content, QStringLiteral("The answer."));
+        QCOMPARE(stored.at(1)->content.toString(), QStringLiteral("The answer."));
         QCOMPARE(stored.at(1)->reasoning, QStringLiteral("First step. Second step."));
     }
 };

@@ -29,7 +29,7 @@ QStringList storedTurns(UiTestApp &app)
     QStringList turns;
     const QString channel = PromptStorage(app.store()).getSelectedPrompt()->id;
     for (const ChatMessagePtr &message : ChatHistory(app.store()).getMessagesForPromptChannel(channel))
-        turns << message->role + QLatin1Char(':') + message->content;
+        turns << message->role + QLatin1Char(':') + message->content.toString();
     return turns;
 }
 
@@ -38,7 +38,7 @@ QStringList shownTurns(UiTestApp &app)
     QStringList turns;
     auto *list = qobject_cast<ChatMessageListModel *>(app.controller()->property("messages").value<QObject *>());
     for (const ChatMessagePtr &message : list->messages())
-        turns << message->role + QLatin1Char(':') + message->content;
+        turns << message->role + QLatin1Char(':') + message->content.toString();
     return turns;
 }
 

@@ -25,7 +25,7 @@ QVariant ChatMessageListModel::data(const QModelIndex &index, int role) const
         return message->role;
     case ContentRole:
     case Qt::DisplayRole:
-        return message->content;
+        return message->content.toString();
     case MessageRole: {
         MessageContent *content = contentObject(index.row());
         // Handed out: not released before a row has held it (a row being made holds it soon).

@@ -418,7 +418,7 @@ bool ChatScreenState::retryMessage(int row)
     const ChatMessagePtr question = m_actions.questionOfError(row);
     if (!question)
         return false;
-    return sendText(question->content, question, m_messages->at(row));
+    return sendText(question->content.toString(), question, m_messages->at(row));
 }
 
 bool ChatScreenState::canRegenerate(int row) const
@@ -453,7 +453,7 @@ bool ChatScreenState::editMessage(int row)
     if (!canEdit(row))
         return false;
     const ChatMessagePtr message = m_messages->at(row);
-    setInputText(message->content);
+    setInputText(message->content.toString());
     setEditTarget(message);
     return true;
 }

@@ -27,7 +27,7 @@ bool MessageActions::copyMessage(int row)
     if (!message)
         return false;
     const AppLocalizations &loc = AppLocalizations::current();
-    if (!m_clipboard || !m_clipboard->setText(message->content)) {
+    if (!m_clipboard || !m_clipboard->setText(message->content.toString())) {
         m_notices.showToast(loc.clipboard_copy_failed());
         return false;
     }
@@ -49,7 +49,7 @@ bool MessageActions::shareMessage(int row)
     const ChatMessagePtr message = m_messages->at(row);
     if (!message || !m_shareSheet)
         return false;
-    m_shareSheet->shareText(message->content);
+    m_shareSheet->shareText(message->content.toString());
     return true;
 }
 
@@ -60,7 +60,7 @@ bool MessageActions::translateMessage(int row)
         return false;
     const QString locale = m_targetLocale ? m_targetLocale() : QString();
     const QString filled = Constants::translationPrompt().replace(QStringLiteral("LOCALE_ID"), locale);
-    return m_replies.translate(message->content, filled);
+    return m_replies.translate(message->content.toString(), filled);
 }
 
 ChatMessagePtr MessageActions::questionOfError(int row) const
@@ -77,5 +77,5 @@ bool MessageActions::rephraseMessage(int row)
     const ChatMessagePtr message = m_messages->at(row);
     if (!message)
         return false;
-    return m_replies.translate(message->content, Constants::rephrasePrompt());
+    return m_replies.translate(message->content.toString(), Constants::rephrasePrompt());
 }

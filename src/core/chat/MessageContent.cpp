@@ -11,17 +11,25 @@ const QString &MessageContent::text() const
     static const QString empty;
     if (!m_message)
         return empty;
-    return m_field == Field::Reasoning ? m_message->reasoning : m_message->content;
+    if (m_field == Field::Reasoning)
+        return m_message->reasoning;
+    if (const QString *plain = m_message->content.plain())
+        return *plain;
+    if (m_shown.isNull() || m_shown.size() != m_message->content.size())
+        m_shown = m_message->content.toString();
+    return m_shown;
 }
 
 void MessageContent::markAppended()
 {
+    m_shown = QString();
     ++m_revision;
     Q_EMIT changed();
 }
 
 void MessageContent::markReplaced()
 {
+    m_shown = QString();
     ++m_revision;
     ++m_replaceRevision;
     Q_EMIT changed();

@@ -34,7 +34,10 @@ public:
 
     explicit MessageContent(ChatMessagePtr message, QObject *parent = nullptr, Field field = Field::Content);
 
-    /** @brief The current text (a reference: read it, do not keep a copy while it grows). */
+    /**
+     * @brief The current text (a reference: read it, do not keep a copy while it grows). A text
+     *        that grows is the record's own; a stored one is a copy this object keeps.
+     */
     const QString &text() const;
     const ChatMessagePtr &message() const { return m_message; }
     quint64 revision() const { return m_revision; }
@@ -75,4 +78,6 @@ private:
     qint64 m_thinkingSince = 0;
     bool m_reasoningOpen = false;
     bool m_hadReasoning = false;
+    /** @brief A stored (compact) text as UTF-16, for as long as a view shows it through this object. */
+    mutable QString m_shown;
 };

@@ -114,7 +114,7 @@ bool ReplyAssembler::regenerate(const ChatMessagePtr &question, const ChatMessag
     exchange.kind = Exchange::Kind::Send;
     exchange.serial = ++m_exchangeSerial;
     exchange.channelId = m_shownChannel;
-    exchange.text = question->content;
+    exchange.text = question->content.toString();
     exchange.streaming = streaming;
     exchange.userMessage = question;
     exchange.replacing = oldReply;

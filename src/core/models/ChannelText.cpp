@@ -90,7 +90,7 @@ QByteArray ChannelText::toUtf8() const
     forEachEntry([&](const ChatMessage &entry) {
         if (comma)
             bytes += ',';
-        bytes += entry.toJson().toUtf8();
+        entry.appendJsonUtf8(bytes);
         comma = true;
     });
     bytes += ']';

@@ -13,9 +13,10 @@
  *
  * It starts either from the text as read from the store (kept as it is, up to its closing bracket)
  * or from nothing, and messages appended after that are kept as copies of their records, which
- * share the records' strings. Copies of a ChannelText (one per write handed to the store) share
- * all but the latest few entries, so a copy costs little however long the conversation is. The text is exactly what appending each record's JSON inside the
- * array gives, so the stored format does not change.
+ * share the records' texts (compact UTF-8 once stored, written out without decoding them).
+ * Copies of a ChannelText (one per write handed to the store) share all but the latest few
+ * entries, so a copy costs little however long the conversation is. The text is exactly what
+ * appending each record's JSON inside the array gives, so the stored format does not change.
  */
 class ChannelText final : public StoredText
 {

@@ -119,9 +119,9 @@ void ChatHistory::addMessageWithPromptChannel(const ChatMessagePtr &message, con
         _saveHistoryWithPromptChannel(promptId, target);
         return;
     }
-    // The stored text shares the record's strings from now on: spare room left by a streamed
-    // reply's growth is given back first, so that it is not kept for as long as the channel is.
-    message->giveBackSpareRoom();
+    // The stored text shares the record's text from now on, compact: as UTF-8, the bytes the
+    // store writes, instead of UTF-16 with the room a streamed reply's growth left.
+    message->compact();
     target.text->append(*message);
     storeText(promptId, target);
 }
@@ -178,7 +178,7 @@ bool ChatHistory::holdsMessage(const ChatMessagePtr &message, const QString &pro
 void ChatHistory::_saveHistoryWithPromptChannel(const QString &promptId, Channel &target)
 {
     for (const ChatMessagePtr &record : qAsConst(target.records))
-        record->giveBackSpareRoom();
+        record->compact();
     target.text = ChannelText::fromRecords(target.records);
     storeText(promptId, target);
 }

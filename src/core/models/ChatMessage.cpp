@@ -6,10 +6,26 @@
 QString ChatMessage::toJson() const
 {
     QString json = QStringLiteral("{\"role\":") + JsonWriter::quote(role) + QStringLiteral(",\"content\":")
-        + JsonWriter::quote(content);
+        + JsonWriter::quote(content.toString());
     if (!reasoning.isEmpty())
         json += QStringLiteral(",\"reasoning\":") + JsonWriter::quote(reasoning);
     return json + QLatin1Char('}');
+}
+
+void ChatMessage::appendJsonUtf8(QByteArray &out) const
+{
+    out += "{\"role\":";
+    out += JsonWriter::quote(role).toUtf8();
+    out += ",\"content\":";
+    if (content.isCompact())
+        JsonWriter::quoteUtf8(content.toUtf8(), out);
+    else
+        out += JsonWriter::quote(content.toString()).toUtf8();
+    if (!reasoning.isEmpty()) {
+        out += ",\"reasoning\":";
+        out += JsonWriter::quote(reasoning).toUtf8();
+    }
+    out += '}';
 }
 
 ChatMessagePtr ChatMessage::fromJson(const QJsonObject &object)
@@ -26,22 +42,24 @@ ChatMessagePtr ChatMessage::fromJson(const QJsonObject &object)
 }
 
 namespace {
-// An exact copy, and the grown block freed whole. QString::squeeze() would shrink the block in place
-// (realloc), leaving its tail as a hole just after a text that lives as long as the conversation:
-// small long-lived objects then settle in such holes and keep their pages resident, reply after
-// reply. A whole freed block is reused by the next text that grows the same way.
-// Texts without spare room are left alone (squeeze() also copies a shared text with none).
-void copyWithoutSpareRoom(QString &text)
+// As MessageText::giveBackSpareRoom(): an exact copy, the grown block freed whole.
+void giveBackSpareRoomOf(QString &text)
 {
     if (text.capacity() > text.size())
-        text = QString(text.constData(), text.size());
+        text = QString(text.constData(), int(text.size()));
 }
 } // namespace
 
 void ChatMessage::giveBackSpareRoom()
 {
-    copyWithoutSpareRoom(content);
-    copyWithoutSpareRoom(reasoning);
+    content.giveBackSpareRoom();
+    giveBackSpareRoomOf(reasoning);
+}
+
+void ChatMessage::compact()
+{
+    content.compact();
+    giveBackSpareRoomOf(reasoning); // rarely long: kept as it is
 }
 
 QString ChatMessage::describe() const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "models/MessageText.h"
+
+#include <QByteArray>
 #include <QJsonObject>
 #include <QVector>
 #include <QString>
@@ -21,8 +24,8 @@ public:
         return std::make_shared<ChatMessage>(role, content);
     }
 
-    QString role;    ///< "user", "assistant", or "error" for an error shown in place of a reply
-    QString content; ///< the text of the turn
+    QString role;        ///< "user", "assistant", or "error" for an error shown in place of a reply
+    MessageText content; ///< the text of the turn (compact once stored)
     /** @brief A reply's reasoning, shown apart and never sent, spoken or copied with the content. */
     QString reasoning;
 
@@ -35,6 +38,8 @@ public:
      *        there is any (readers that know only role and content ignore it).
      */
     QString toJson() const;
+    /** @brief Appends exactly toJson().toUtf8() to @p out, from the compact text without decoding it. */
+    void appendJsonUtf8(QByteArray &out) const;
     /** @brief Throws DataFormatError unless "role" and "content" are present strings; "reasoning" is optional. */
     static ChatMessagePtr fromJson(const QJsonObject &object);
     /**
@@ -42,6 +47,8 @@ public:
      *        such room are left alone, so that a text shared with a copy is never copied by this.
      */
     void giveBackSpareRoom();
+    /** @brief The content kept compact from now on (a stored turn); see MessageText. */
+    void compact();
     /** @brief A description for log lines that leaves the content out. */
     QString describe() const;
 };

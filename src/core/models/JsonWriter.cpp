@@ -27,6 +27,36 @@ QString JsonWriter::quote(const QString &text)
     return out;
 }
 
+void JsonWriter::quoteUtf8(const QByteArray &utf8, QByteArray &out)
+{
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    int plainFrom = 0; // runs of bytes that need no escape are appended at once
+    const int size = utf8.size();
+    for (int i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(utf8.at(i));
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(utf8.constData() + plainFrom, i - plainFrom);
+        plainFrom = i + 1;
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        }
+    }
+    out.append(utf8.constData() + plainFrom, size - plainFrom);
+    out += '"';
+}
+
 QString JsonWriter::realNumber(double value)
 {
     QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);

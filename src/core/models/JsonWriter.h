@@ -15,6 +15,11 @@ class JsonWriter
 public:
     /** @brief A JSON string literal, quotes included. */
     static QString quote(const QString &text);
+    /**
+     * @brief Appends the literal of a text given in UTF-8 to @p out: exactly quote(text).toUtf8()
+     *        (only ASCII characters are escaped, and bytes of other characters are never ASCII).
+     */
+    static void quoteUtf8(const QByteArray &utf8, QByteArray &out);
     /** @brief A JSON number that always reads as a real number (1 is written 1.0). */
     static QString realNumber(double value);
 

@@ -66,7 +66,7 @@ void MessageSearch::load(PreferencesStore &store)
         QVector<QPair<QString, QString>> pairs;
         pairs.reserve(messages.size());
         for (const ChatMessagePtr &message : qAsConst(messages))
-            pairs.append({message->role, message->content});
+            pairs.append({message->role, message->content.toString()});
         addChannel(prompt->id, prompt->title, pairs);
     }
 }

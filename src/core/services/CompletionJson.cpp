@@ -39,7 +39,7 @@ QVector<Message> buildMessages(const QString &userText, const QString &systemTex
         if (!turn)
             continue;
         messages.append({turn->role == QLatin1String("user") ? QStringLiteral("user") : QStringLiteral("assistant"),
-                         turn->content});
+                         turn->content.toString()});
     }
     if (!userText.isEmpty())
         messages.append({QStringLiteral("user"), userText});

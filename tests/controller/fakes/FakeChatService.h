@@ -33,7 +33,7 @@ public:
         call.text = text;
         for (const ChatMessagePtr &message : history) {
             call.historyRoles << message->role;
-            call.historyContents << message->content;
+            call.historyContents << message->content.toString();
         }
         return record(call);
     }
