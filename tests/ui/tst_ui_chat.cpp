@@ -49,12 +49,15 @@ class TestUiChat : public QObject
     }
 
     /** @brief A key and one prompt whose conversation holds 20 short messages. */
-    static void seedTwentyMessages(PreferencesStore &store)
+    static void seedTwentyMessages(PreferencesStore &store) { seedMessages(store, 20); }
+
+    /** @brief A key and one prompt whose conversation holds @p count short messages. */
+    static void seedMessages(PreferencesStore &store, int count)
     {
         setKey(store);
         PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
         ChatHistory history(store);
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < count; ++i)
             history.addMessageWithPromptChannel(
                 ChatMessage::create(i % 2 ? "assistant" : "user", QStringLiteral("Message %1").arg(i)), "42");
     }
@@ -438,20 +441,31 @@ private Q_SLOTS:
         app.service()->replies.last()->resolve(QString());
     }
 
-    // The rows of a new exchange are built before the frame that shows them, never in that frame's
-    // layout (polish): items made there change after the frame began, and the window draws a second
-    // frame right after it. Whether the reply comes in the same turn as the question or later.
+    // The rows of a new exchange are built and laid out before the frame that shows them, never in
+    // that frame's layout (polish): items made or resized there change after the frame began, and
+    // the window draws a second frame right after it. Whether the reply comes in the same turn as the
+    // question or later, and whether the rows are new or rows scrolled away taken again (a longer
+    // conversation, where every exchange pushes rows out at the top).
     void newRowsAreBuiltBeforeTheirFrame_data()
     {
         QTest::addColumn<bool>("replyLater");
-        QTest::newRow("reply with the question") << false;
-        QTest::newRow("reply after the question was drawn") << true;
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<int>("exchanges");
+        QTest::newRow("reply with the question") << false << 20 << 1;
+        QTest::newRow("reply after the question was drawn") << true << 20 << 1;
+        QTest::newRow("rows taken again") << false << 80 << 3;
     }
     void newRowsAreBuiltBeforeTheirFrame()
     {
         QFETCH(bool, replyLater);
+        QFETCH(int, messages);
+        QFETCH(int, exchanges);
         m_app.reset();
-        UiTestApp app(UiTestApp::Service::Scripted, nullptr, seedTwentyMessages);
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [messages, exchanges](PreferencesStore &store) {
+            seedMessages(store, messages);
+            if (exchanges > 1)
+                store.setBool(PrefKeys::streamModeEnable, false); // a reply arrives whole and ends its exchange
+        });
         QVERIFY(app.waitReady());
         QQuickItem *list = app.item(QStringLiteral("messageList"));
         auto *content = list->property("contentItem").value<QQuickItem *>();
@@ -476,28 +490,48 @@ private Q_SLOTS:
         QObject watch; // goes first: no connection outlives what it writes to
         app.window->installEventFilter(&frameStart);
         QObject::connect(app.window, &QQuickWindow::afterAnimating, &watch, [&] { frameStart.inFrame = false; });
+        auto follow = [&](QQuickItem *row) {
+            known.insert(row);
+            QObject::connect(row, &QQuickItem::heightChanged, &watch, [&, row] {
+                if (frameStart.inFrame && row->isVisible())
+                    builtInFrame << row->objectName() + QStringLiteral(" (resized)");
+            });
+        };
         for (QQuickItem *child : content->childItems())
-            known.insert(child);
+            follow(child);
         QObject::connect(content, &QQuickItem::childrenChanged, &watch, [&] {
             for (QQuickItem *child : content->childItems()) {
-                if (!known.contains(child) && frameStart.inFrame)
+                if (known.contains(child))
+                    continue;
+                if (frameStart.inFrame)
                     builtInFrame << child->objectName();
-                known.insert(child);
+                follow(child);
             }
         });
         QObject::connect(app.window, &QQuickWindow::frameSwapped, &watch, [&] { ++frames; });
 
-        QVERIFY(QMetaObject::invokeMethod(app.controller(), "_sendMessage", Q_ARG(QString, QStringLiteral("Go on"))));
-        QTRY_COMPARE(app.service()->replies.size(), 1);
-        if (replyLater) {
+        for (int exchange = 0; exchange < exchanges; ++exchange) {
+            const int last = messages + 2 * exchange + 1;
+            const int asked = app.service()->replies.size();
+            bool sent = false;
+            QVERIFY(QMetaObject::invokeMethod(app.controller(), "_sendMessage", Q_RETURN_ARG(bool, sent),
+                                              Q_ARG(QString, QStringLiteral("Go on %1").arg(exchange))));
+            QVERIFY2(sent, qPrintable(QStringLiteral("exchange %1").arg(exchange)));
+            QTRY_COMPARE(app.service()->replies.size(), asked + 1);
+            if (replyLater) {
+                const int before = frames;
+                QTRY_VERIFY(frames > before);
+            }
+            app.service()->replies.last()->resolve(QStringLiteral("A reply\n\n- with\n- a list"));
+            QTRY_COMPARE(app.item(QStringLiteral("message%1").arg(last)) != nullptr, true);
             const int before = frames;
             QTRY_VERIFY(frames > before);
+            QTRY_VERIFY(list->property("atYEnd").toBool());
+            if (exchange + 1 < exchanges) {
+                QTRY_VERIFY(!app.controller()->property("sending").toBool());
+                QTest::qWait(600); // past the scroll after the reply
+            }
         }
-        app.service()->replies.last()->resolve(QStringLiteral("A reply\n\n- with\n- a list"));
-        QTRY_COMPARE(app.item(QStringLiteral("message21")) != nullptr, true);
-        const int before = frames;
-        QTRY_VERIFY(frames > before);
-        QTRY_VERIFY(list->property("atYEnd").toBool());
         QVERIFY2(builtInFrame.isEmpty(), qPrintable(QStringLiteral("built inside a frame: ") + builtInFrame.join(QLatin1Char(' '))));
     }
 

@@ -55,6 +55,14 @@ Item {
         darkTheme: Appearance.dark
     }
 
+    /**
+     * @brief Lays the text column out now, so that the entry has its height at once: after the
+     *        message changed (a list row reused for another message), before the list places it.
+     */
+    function layoutNow() {
+        column.forceLayout()
+    }
+
     function copyAndNotify(text) {
         if (CodeElementBuilder.copyCode(text))
             root.noticeRequested(CodeElementBuilder.copiedNotice)

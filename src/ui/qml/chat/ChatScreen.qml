@@ -224,6 +224,7 @@ Page {
                 }
                 ListView.onReused: {
                     pooled = false
+                    layoutNow() // its height now, not in the layout of the frame that shows it
                     if (highlighted && !searchTint)
                         searchTint = searchTintComponent.createObject(entry)
                 }
