@@ -124,7 +124,9 @@ Item {
             visible: !root.longText && !root.textHidden
             blocks: root.longText || root.textHidden ? null : blockModel
             fontFamily: root.fontFamily
-            view: root.ListView.view
+            // A message of one row has nothing to wait for: most rows never look at the list (a row
+            // bound to it is not taken up again from the list's pool of rows).
+            view: blockModel.count !== 1 ? root.ListView.view : null
             onTapped: root.tapped()
             onNoticeRequested: root.noticeRequested(text)
         }

@@ -22,7 +22,7 @@ Column {
      *        Arabic or Japanese keeps it for its Latin letters and digits; glyphs it lacks come from a fallback.
      */
     property string fontFamily: Qt.application.font.family
-    /** @brief The list the column scrolls in; without one every row is built at once. */
+    /** @brief The list the column scrolls in; without one every row is built (at once, in the turn it comes). */
     property Item view: null
     /** @brief A tap on the text (not a drag that selects text, not an inline code copy). */
     signal tapped()
@@ -50,9 +50,20 @@ Column {
      *        what is shown stays in place.
      */
     function buildNear() {
-        if (!view || !waiting || !_complete || _building)
+        if (!waiting || !_complete || _building)
             return
         _building = true
+        if (!view) {
+            // Not in a list (or not yet known to be): every row is built.
+            for (let i = 0; i < rows.count; ++i) {
+                const row = rows.itemAt(i)
+                if (row && row.content === null)
+                    row.build()
+            }
+            waiting = false
+            _building = false
+            return
+        }
         const band = _watch.band
         band.update()
         const offset = column.mapToItem(view.contentItem, 0, 0).y
@@ -119,6 +130,7 @@ Column {
         }
     }
     onWidthChanged: buildNear()
+    onViewChanged: buildNear()
     Component.onCompleted: {
         _complete = true
         buildNear()
@@ -163,12 +175,8 @@ Column {
                         if (content === null)
                             content = codeComponent.createObject(codeRow)
                     }
-                    Component.onCompleted: {
-                        if (column.view === null)
-                            build()
-                        else if (content === null)
-                            column.rowWaits()
-                    }
+                    // The column decides (it may not know its list yet).
+                    Component.onCompleted: if (content === null) column.rowWaits()
                     Component {
                         id: codeComponent
                         CodeElement {
@@ -211,12 +219,8 @@ Column {
                         if (content === null)
                             content = textComponent.createObject(textRow)
                     }
-                    Component.onCompleted: {
-                        if (column.view === null)
-                            build()
-                        else if (content === null)
-                            column.rowWaits()
-                    }
+                    // The column decides (it may not know its list yet).
+                    Component.onCompleted: if (content === null) column.rowWaits()
                     Component {
                         id: textComponent
                         MessageText {
