@@ -335,6 +335,7 @@ private Q_SLOTS:
                 model: 1
                 delegate: ChatMessageWidgetMarkdown {
                     role: "assistant"
+                    inList: true
                     content: ListView.view.reply
                 }
                 onContentHeightChanged: if (keepAtEnd) positionViewAtEnd()

@@ -21,6 +21,11 @@ Item {
     property Component header: null
     /** @brief The text is not shown (while only the header has something to say). */
     property bool textHidden: false
+    /**
+     * @brief A row of a list (the chat's): rows of a long text are built as they come near what the
+     *        list shows. Elsewhere every row is built as it comes.
+     */
+    property bool inList: false
     /** @brief A tap on the text or the bubble (not a drag that selects text): open the message actions. */
     signal tapped()
     /** @brief A short notice to show for 1 second (after a code copy). */
@@ -126,7 +131,8 @@ Item {
             fontFamily: root.fontFamily
             // A message of one row has nothing to wait for: most rows never look at the list (a row
             // bound to it is not taken up again from the list's pool of rows).
-            view: blockModel.count !== 1 ? root.ListView.view : null
+            view: root.inList && blockModel.count !== 1 ? root.ListView.view : null
+            inList: root.inList
             onTapped: root.tapped()
             onNoticeRequested: root.noticeRequested(text)
         }

@@ -24,6 +24,11 @@ Column {
     property string fontFamily: Qt.application.font.family
     /** @brief The list the column scrolls in; without one every row is built (at once, in the turn it comes). */
     property Item view: null
+    /**
+     * @brief The column is shown in a list, whose view it may learn only after its rows come: rows
+     *        then wait for the column to decide. Outside a list every row is built as it comes.
+     */
+    property bool inList: false
     /** @brief A tap on the text (not a drag that selects text, not an inline code copy). */
     signal tapped()
     /** @brief A short notice to show for 1 second (after a code copy). */
@@ -137,7 +142,11 @@ Column {
     }
 
     /** @brief A row that waits as a placeholder reports itself (it may come after the column's completion). */
-    function rowWaits() {
+    function rowWaits(row) {
+        if (!inList) {
+            row.build()
+            return
+        }
         if (_watch === null)
             _watch = watchComponent.createObject(column)
         waiting = true
@@ -176,7 +185,7 @@ Column {
                             content = codeComponent.createObject(codeRow)
                     }
                     // The column decides (it may not know its list yet).
-                    Component.onCompleted: if (content === null) column.rowWaits()
+                    Component.onCompleted: if (content === null) column.rowWaits(codeRow)
                     Component {
                         id: codeComponent
                         CodeElement {
@@ -220,7 +229,7 @@ Column {
                             content = textComponent.createObject(textRow)
                     }
                     // The column decides (it may not know its list yet).
-                    Component.onCompleted: if (content === null) column.rowWaits()
+                    Component.onCompleted: if (content === null) column.rowWaits(textRow)
                     Component {
                         id: textComponent
                         MessageText {

@@ -176,6 +176,7 @@ Page {
                 id: entry
                 objectName: pooled ? "" : "message" + index
                 width: ListView.view.width
+                inList: true
                 // A message opened from the search: a tint over it that fades out, made the
                 // first time the row is highlighted (not with every row).
                 readonly property bool highlighted: screen.highlightedRow === index
