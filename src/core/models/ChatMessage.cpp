@@ -41,25 +41,16 @@ ChatMessagePtr ChatMessage::fromJson(const QJsonObject &object)
     return message;
 }
 
-namespace {
-// As MessageText::giveBackSpareRoom(): an exact copy, the grown block freed whole.
-void giveBackSpareRoomOf(QString &text)
-{
-    if (text.capacity() > text.size())
-        text = QString(text.constData(), int(text.size()));
-}
-} // namespace
-
 void ChatMessage::giveBackSpareRoom()
 {
     content.giveBackSpareRoom();
-    giveBackSpareRoomOf(reasoning);
+    MessageText::giveBackSpareRoom(reasoning);
 }
 
 void ChatMessage::compact()
 {
     content.compact();
-    giveBackSpareRoomOf(reasoning); // rarely long: kept as it is
+    MessageText::giveBackSpareRoom(reasoning); // rarely long: kept as it is
 }
 
 QString ChatMessage::describe() const

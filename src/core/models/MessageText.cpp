@@ -61,8 +61,14 @@ void MessageText::giveBackSpareRoom()
     // place (realloc), leaving its tail as a hole just after a text that lives as long as the
     // conversation, where small long-lived objects settle and keep pages resident. Texts without
     // spare room are left alone (squeeze() also copies a shared text with none).
-    if (!isCompact() && m_text.capacity() > m_text.size())
-        m_text = QString(m_text.constData(), int(m_text.size()));
+    if (!isCompact())
+        giveBackSpareRoom(m_text);
+}
+
+void MessageText::giveBackSpareRoom(QString &text)
+{
+    if (text.capacity() > text.size())
+        text = QString(text.constData(), int(text.size()));
 }
 
 bool operator==(const MessageText &a, const MessageText &b)

@@ -52,6 +52,8 @@ public:
 
     /** @brief Gives back the room left at the end by appends (a UTF-16 text without any is left alone). */
     void giveBackSpareRoom();
+    /** @brief The same for a plain string (a reply's reasoning). */
+    static void giveBackSpareRoom(QString &text);
 
     friend bool operator==(const MessageText &a, const MessageText &b);
     friend bool operator==(const MessageText &a, const QString &b);
