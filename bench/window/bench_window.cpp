@@ -8,7 +8,10 @@
 //   append_ms_10000          UI-thread CPU to append one exchange (question and whole reply) to a
 //                            channel of 10,000 messages, until the next frame is drawn (median of 5;
 //                            instruction counts of the same 5 appends alone: valgrind --tool=callgrind
-//                            --collect-atstart=no bench_window append)
+//                            --collect-atstart=no bench_window append). BENCH_PHASES=1 prints
+//                            each append's phases; BENCH_APPENDS=N makes N appends; with
+//                            BENCH_PERF_CTL/BENCH_PERF_ACK naming the fifos of perf record
+//                            -D -1 --control fifo:CTL,ACK, perf samples the measured appends only
 //   soak_rss_growth_pct      RSS growth from reply 50 to reply 1,000 of 1,000 streamed 4 KB replies
 //   long_block_max_stall_ms  longest gap of the event loop while a stored 10 MB single-paragraph
 //                            message opens and the list is scrolled through it
@@ -200,6 +203,7 @@ public:
         QObject::connect(window, &QQuickWindow::beforeRendering, window, [this] { m_sync += lap(); });
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { m_render += lap(); });
     }
+    void reset() { m_polish = m_sync = m_render = 0; }
     QString summary() const
     {
         return QStringLiteral("frames %1 ms CPU: polish %2, sync %3, render %4")
@@ -333,6 +337,43 @@ void windowVsHeadless(Sides sides)
 
 // ---- append_ms_10000 -------------------------------------------------------------------------
 
+// Turns the sampling of `perf record -D -1 --control fifo:CTL,ACK` on and off around measured spans.
+class PerfControl
+{
+public:
+    PerfControl()
+        : m_ctl(openFifo("BENCH_PERF_CTL", "w"))
+        , m_ack(m_ctl ? openFifo("BENCH_PERF_ACK", "r") : nullptr)
+    {
+    }
+    ~PerfControl()
+    {
+        for (FILE *f : {m_ctl, m_ack}) {
+            if (f)
+                std::fclose(f);
+        }
+    }
+    void enable(bool on)
+    {
+        if (!m_ctl)
+            return;
+        std::fputs(on ? "enable\n" : "disable\n", m_ctl);
+        std::fflush(m_ctl);
+        char ack[16];
+        if (m_ack && !std::fgets(ack, sizeof ack, m_ack))
+            m_ack = nullptr;
+    }
+
+private:
+    static FILE *openFifo(const char *variable, const char *mode)
+    {
+        const QByteArray path = qgetenv(variable);
+        return path.isEmpty() ? nullptr : std::fopen(path.constData(), mode);
+    }
+    FILE *m_ctl;
+    FILE *m_ack;
+};
+
 void appendAt10000()
 {
     UiTestApp app(UiTestApp::Service::Scripted, nullptr, [](PreferencesStore &store) {
@@ -354,19 +395,37 @@ void appendAt10000()
     QObject::connect(app.window, &QQuickWindow::frameSwapped, app.window, [&frames] { ++frames; });
     std::vector<double> runs;
     QString framesPerAppend; // a second frame drawn within an append costs a repaint of its own
-    for (int r = 0; r < 6; ++r) {
+    const bool phases = qEnvironmentVariableIntValue("BENCH_PHASES");
+    FrameCpu frameCpu(app.window);
+    double polished = 0; // when the first frame's polish ended (its animation step)
+    QObject::connect(app.window, &QQuickWindow::afterAnimating, app.window, [&polished] {
+        if (polished == 0)
+            polished = bench::threadCpuMs();
+    });
+    PerfControl perf;
+    const int appends = std::max(6, qEnvironmentVariableIntValue("BENCH_APPENDS"));
+    for (int r = 0; r < appends; ++r) {
         // The first append is left out, as of the median: it carries one-time costs (a list shared
         // with the history store copied, tables built on first use).
         if (r > 0)
             CALLGRIND_TOGGLE_COLLECT;
+        perf.enable(r > 0);
+        frameCpu.reset();
+        polished = 0;
         const double t0 = bench::threadCpuMs();
         send(controller, QStringLiteral("Another question %1").arg(r));
         if (!app.service() || app.service()->replies.isEmpty() || !app.service()->replies.last())
             return;
+        const double sent = bench::threadCpuMs();
         app.service()->replies.last()->resolve(QStringLiteral("An answer with a list:\n\n- one\n- two\n\nand `code`."));
         const int before = frames;
         waitUntil([&] { return frames > before && !controller->property("sending").toBool(); }, 5000);
         const double spent = bench::threadCpuMs() - t0;
+        perf.enable(false);
+        if (phases) {
+            std::printf("    %.2f ms: send %.2f, then until the frame's polish ended %.2f; %s\n", spent, sent - t0,
+                        polished - sent, qPrintable(frameCpu.summary()));
+        }
         if (r > 0) {
             CALLGRIND_TOGGLE_COLLECT;
             runs.push_back(spent);

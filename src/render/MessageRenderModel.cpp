@@ -177,10 +177,16 @@ void MessageRenderModel::setHardBreaks(bool on)
 {
     if (on == m_hardBreaks)
         return;
+    const bool kept = keepsLineBreaks();
     m_hardBreaks = on;
     Q_EMIT hardBreaksChanged();
-    if (m_applied)
+    if (m_applied && keepsLineBreaks() != kept)
         fullRender(currentText());
+}
+
+bool MessageRenderModel::keepsLineBreaks() const
+{
+    return m_source ? m_source->keepsLineBreaks() : m_hardBreaks;
 }
 
 void MessageRenderModel::flush()
@@ -237,7 +243,7 @@ void MessageRenderModel::apply(const QString &text)
 {
     m_sinceApply.start();
     // Texts with kept line breaks are typed messages, which never stream: always rendered whole.
-    if (m_hardBreaks) {
+    if (keepsLineBreaks()) {
         fullRender(text);
         return;
     }
@@ -344,7 +350,8 @@ void MessageRenderModel::fullRender(const QString &text)
     m_guessing.clear(); // a whole render makes its guesses at once
     RenderCache::Message message;
     QVector<std::shared_ptr<HighlightedCode>> used;
-    if (RenderCache::findMessage(text, m_dark, &message, m_hardBreaks)) {
+    const bool hardBreaks = keepsLineBreaks();
+    if (RenderCache::findMessage(text, m_dark, &message, hardBreaks)) {
         for (const RenderBlock &b : message.blocks) {
             if (b.kind == RenderBlock::Code)
                 used.append(b.code);
@@ -352,7 +359,7 @@ void MessageRenderModel::fullRender(const QString &text)
     } else {
         CodeCollector collector;
         MarkdownRenderer renderer(HighlightTheme::forDark(m_dark), std::ref(collector));
-        renderer.setHardBreaks(m_hardBreaks);
+        renderer.setHardBreaks(hardBreaks);
         const MarkdownRenderer::Result result = renderer.render(text);
         message.blocks = result.blocks;
         message.finishedCount = result.blocks.size() - result.tailBlockCount;
@@ -366,7 +373,7 @@ void MessageRenderModel::fullRender(const QString &text)
             RenderCache::insertCode(collector.used.at(i));
         used = collector.used.mid(finishedCode);
         if (!message.openFence)
-            RenderCache::insertMessage(text, m_dark, message, m_hardBreaks);
+            RenderCache::insertMessage(text, m_dark, message, hardBreaks);
     }
     m_applied = true;
     setShown(text);

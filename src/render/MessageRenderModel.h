@@ -41,7 +41,11 @@ class MessageRenderModel : public QAbstractListModel
     Q_PROPERTY(QObject *source READ source WRITE setSource NOTIFY sourceChanged)
     /** @brief Code colours from the dark table (inline code inside rich text depends on it). */
     Q_PROPERTY(bool darkTheme READ darkTheme WRITE setDarkTheme NOTIFY darkThemeChanged)
-    /** @brief Line breaks inside paragraphs are kept (a user's typed text); replies leave it off. */
+    /**
+     * @brief Line breaks inside paragraphs are kept (a user's typed text); replies leave it off.
+     *        A message given as source decides for itself (a user's message keeps them), so a
+     *        list row given another message renders it once, whichever of its properties is set first.
+     */
     Q_PROPERTY(bool hardBreaks READ hardBreaks WRITE setHardBreaks NOTIFY hardBreaksChanged)
     /** @brief Number of rows (a run of rich-text blocks, a code block or a rule each). */
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
@@ -72,6 +76,8 @@ public:
     void setDarkTheme(bool dark);
     bool hardBreaks() const { return m_hardBreaks; }
     void setHardBreaks(bool on);
+    /** @brief Whether line breaks are kept for what is shown: the source's own choice, else hardBreaks. */
+    bool keepsLineBreaks() const;
 
     /** @brief Applies pending content now instead of at the next frame. */
     Q_INVOKABLE void flush();

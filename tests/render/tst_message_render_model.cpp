@@ -467,6 +467,35 @@ private Q_SLOTS:
                  qPrintable(typed.blocks().at(0).html));
     }
 
+    // A message given as source decides its own line breaks: a list row given another message
+    // shows it right at once, whether its role or its message reaches it first.
+    void sourceDecidesItsLineBreaks()
+    {
+        const QString text = QStringLiteral("first line\nsecond line");
+        MessageContent typed(ChatMessage::create(QStringLiteral("user"), text));
+        MessageContent reply(ChatMessage::create(QStringLiteral("assistant"), text));
+        auto html = [](const MessageRenderModel &m) { return m.blocks().isEmpty() ? QString() : m.blocks().at(0).html; };
+        const QLatin1String kept("first line<br/>second line");
+
+        MessageRenderModel row;
+        row.setSource(&reply);
+        QVERIFY2(!html(row).contains(kept), qPrintable(html(row)));
+        row.setSource(&typed); // the message first, the row's role after
+        QVERIFY2(html(row).contains(kept), qPrintable(html(row)));
+        row.setHardBreaks(true);
+        QVERIFY2(html(row).contains(kept), qPrintable(html(row)));
+        row.setHardBreaks(false); // the role first, the message after
+        row.setSource(&reply);
+        QVERIFY2(!html(row).contains(kept), qPrintable(html(row)));
+        row.setHardBreaks(true);
+        QVERIFY2(!html(row).contains(kept), qPrintable(html(row)));
+        // Without a source the property decides again.
+        row.setSource(nullptr);
+        row.setContent(text);
+        row.flush();
+        QVERIFY2(html(row).contains(kept), qPrintable(html(row)));
+    }
+
     void cachesStayWithinTheirBytes()
     {
         auto messageOf = [](int n) {

@@ -41,6 +41,8 @@ public:
     const QString &text() const;
     const ChatMessagePtr &message() const { return m_message; }
     quint64 revision() const { return m_revision; }
+    /** @brief The text is a user's typed message, whose line breaks are kept (not a reply, not reasoning). */
+    bool keepsLineBreaks() const { return m_field == Field::Content && m_message && m_message->isUser(); }
     /** @brief Changes only when the text changed other than by appending at its end. */
     quint64 replaceRevision() const { return m_replaceRevision; }
 
