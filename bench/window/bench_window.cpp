@@ -41,6 +41,7 @@
 #include <future>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -338,6 +339,14 @@ void windowVsHeadless(Sides sides)
 // ---- append_ms_10000 -------------------------------------------------------------------------
 
 // Turns the sampling of `perf record -D -1 --control fifo:CTL,ACK` on and off around measured spans.
+// Minor page faults of the calling thread so far: on a VM each costs far more than its instructions.
+long threadMinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
 class PerfControl
 {
 public:
@@ -412,19 +421,22 @@ void appendAt10000()
         perf.enable(r > 0);
         frameCpu.reset();
         polished = 0;
+        const long faults0 = threadMinorFaults();
         const double t0 = bench::threadCpuMs();
         send(controller, QStringLiteral("Another question %1").arg(r));
         if (!app.service() || app.service()->replies.isEmpty() || !app.service()->replies.last())
             return;
         const double sent = bench::threadCpuMs();
+        const long faultsSent = threadMinorFaults();
         app.service()->replies.last()->resolve(QStringLiteral("An answer with a list:\n\n- one\n- two\n\nand `code`."));
         const int before = frames;
         waitUntil([&] { return frames > before && !controller->property("sending").toBool(); }, 5000);
         const double spent = bench::threadCpuMs() - t0;
         perf.enable(false);
         if (phases) {
-            std::printf("    %.2f ms: send %.2f, then until the frame's polish ended %.2f; %s\n", spent, sent - t0,
-                        polished - sent, qPrintable(frameCpu.summary()));
+            std::printf("    %.2f ms: send %.2f, then until the frame's polish ended %.2f; %s; page faults %ld + %ld\n",
+                        spent, sent - t0, polished - sent, qPrintable(frameCpu.summary()), faultsSent - faults0,
+                        threadMinorFaults() - faultsSent);
         }
         if (r > 0) {
             CALLGRIND_TOGGLE_COLLECT;

@@ -169,7 +169,7 @@ void MessageRenderModel::setDarkTheme(bool dark)
         return;
     m_dark = dark;
     Q_EMIT darkThemeChanged();
-    if (m_applied)
+    if (m_applied && !sourceGone())
         fullRender(currentText()); // inline code colours are part of the rich text
 }
 
@@ -180,7 +180,7 @@ void MessageRenderModel::setHardBreaks(bool on)
     const bool kept = keepsLineBreaks();
     m_hardBreaks = on;
     Q_EMIT hardBreaksChanged();
-    if (m_applied && keepsLineBreaks() != kept)
+    if (m_applied && !sourceGone() && keepsLineBreaks() != kept)
         fullRender(currentText());
 }
 
@@ -305,9 +305,17 @@ void MessageRenderModel::apply(const QString &text)
     Q_EMIT updated();
 }
 
+// The message shown was destroyed (a list row kept for reuse lets its message go): the blocks stay
+// as they are until the next message or content comes, instead of being emptied and built again.
+bool MessageRenderModel::sourceGone() const
+{
+    return m_shownFromSource && !m_source;
+}
+
 void MessageRenderModel::setShown(const QString &text)
 {
     m_shownSize = text.size();
+    m_shownFromSource = m_source;
     if (m_source) {
         m_shownRevision = m_source->revision();
         m_shownReplaceRevision = m_source->replaceRevision();

@@ -108,6 +108,7 @@ private:
     const QString &currentText() const;
     void scheduleApply();
     void setShown(const QString &text);
+    bool sourceGone() const;
     bool sourceGrew(const QString &text) const;
     void apply(const QString &text);
     void fullRender(const QString &text);
@@ -133,6 +134,7 @@ private:
     bool m_dark = false;
     bool m_hardBreaks = false;
     bool m_applied = false;
+    bool m_shownFromSource = false;   // the blocks show a source's text (which may since be gone)
     QVector<RenderBlock> m_blocks;
     QVector<BlockRow> m_rows;
     QVector<CodeBlockHandle *> m_handles; // parallel to m_rows (null for other rows)

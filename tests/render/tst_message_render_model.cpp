@@ -496,6 +496,62 @@ private Q_SLOTS:
         QVERIFY2(html(row).contains(kept), qPrintable(html(row)));
     }
 
+    // A list row kept for reuse lets its message go (the object is destroyed); its role and the theme
+    // may change before it is given the next message. Its rows stay meanwhile, and the next message is
+    // shown in the same rows and documents: none is removed and made again (a row's text item with it).
+    void goneSourceKeepsRowsForTheNext_data()
+    {
+        QTest::addColumn<bool>("roleChanges");
+        QTest::addColumn<bool>("themeChanges");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("role") << true << false << QStringLiteral("A reply with `code` in it");
+        QTest::newRow("theme") << false << true << QStringLiteral("Another reply");
+        QTest::newRow("role and theme") << true << true << QStringLiteral("A **bold** reply");
+    }
+    void goneSourceKeepsRowsForTheNext()
+    {
+        QFETCH(bool, roleChanges);
+        QFETCH(bool, themeChanges);
+        QFETCH(QString, next);
+        MessageRenderModel row;
+        row.setHardBreaks(true);
+        auto typed = std::make_unique<MessageContent>(ChatMessage::create(QStringLiteral("user"), QStringLiteral("A question")));
+        row.setSource(typed.get());
+        QCOMPARE(row.rowCount(), 1);
+        TextBlockHandle *handle =
+            qobject_cast<TextBlockHandle *>(row.data(row.index(0), MessageRenderModel::TextBlockRole).value<QObject *>());
+        QVERIFY(handle);
+        QTextDocument document;
+        handle->attachDocument(&document);
+        QCOMPARE(document.toPlainText(), QStringLiteral("A question"));
+        QSignalSpy inserted(&row, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&row, &QAbstractItemModel::rowsRemoved);
+
+        typed.reset();
+        if (roleChanges)
+            row.setHardBreaks(false);
+        if (themeChanges)
+            row.setDarkTheme(true);
+        row.setSource(nullptr); // the row's binding reads the destroyed object as null
+        QCOMPARE(row.rowCount(), 1);
+
+        MessageContent reply(ChatMessage::create(QStringLiteral("assistant"), next));
+        row.setSource(&reply);
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(row.rowCount(), 1);
+        QCOMPARE(row.data(row.index(0), MessageRenderModel::TextBlockRole).value<QObject *>(), handle);
+        MessageRenderModel whole;
+        whole.setDarkTheme(themeChanges);
+        whole.setContent(next);
+        whole.flush();
+        QCOMPARE(row.blocks().at(0).html, whole.blocks().at(0).html);
+        QTextDocument wholeDocument;
+        qobject_cast<TextBlockHandle *>(whole.data(whole.index(0), MessageRenderModel::TextBlockRole).value<QObject *>())
+            ->attachDocument(&wholeDocument);
+        QCOMPARE(document.toHtml(), wholeDocument.toHtml());
+    }
+
     void cachesStayWithinTheirBytes()
     {
         auto messageOf = [](int n) {
