@@ -379,6 +379,11 @@ void MessageRenderModel::fullRender(const QString &text)
         const int finishedCode = codeObjectsIn(result.blocks, 0, message.finishedCount);
         for (int i = 0; i < finishedCode && i < collector.used.size(); ++i)
             RenderCache::insertCode(collector.used.at(i));
+        // Closed code of the last block (inline spans, a fence that ended) is kept as well: the
+        // message rendered again (a list row given it again) guesses no language again. What is kept
+        // is never changed (a text that grows gets objects of its own); an open fence is not kept.
+        for (int i = finishedCode; i < collector.used.size(); ++i)
+            RenderCache::insertCode(collector.used.at(i));
         used = collector.used.mid(finishedCode);
         if (!message.openFence)
             RenderCache::insertMessage(text, m_dark, message, hardBreaks);

@@ -35,6 +35,24 @@ private Q_SLOTS:
         QVERIFY(lines[0].endsWith(QLatin1String("][Zelvo][E] ChatScreen:x")));
         QVERIFY(lines[1].endsWith(QLatin1String("][Zelvo][I] ChatService:y")));
     }
+
+    // A released build writes lines nowhere: without a sink a line is not composed (no look at the
+    // local time, which reads the time zone file); with one, the sink gets the line _log() returns.
+    void linesAreComposedForAReader()
+    {
+        LogUtils::setSink({});
+#ifdef ZELVO_DEVELOPMENT_LOG
+        QVERIFY(!LogUtils::_log(QStringLiteral("I"), QStringLiteral("Tag:x")).isEmpty());
+#else
+        QVERIFY(LogUtils::_log(QStringLiteral("I"), QStringLiteral("Tag:x")).isEmpty());
+#endif
+        QStringList lines;
+        LogUtils::setSink([&](const QString &line) { lines << line; });
+        const QString line = LogUtils::_log(QStringLiteral("I"), QStringLiteral("Tag:x"));
+        LogUtils::setSink({});
+        QCOMPARE(lines, QStringList{line});
+        QVERIFY2(line.endsWith(QLatin1String("][Zelvo][I] Tag:x")), qPrintable(line));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLogUtils)

@@ -552,6 +552,50 @@ private Q_SLOTS:
         QCOMPARE(document.toHtml(), wholeDocument.toHtml());
     }
 
+    // The closed code of a message's last block (an inline span, a fence that ended) is kept like the
+    // code before it: the message rendered again (a list row given it again) finds it and guesses no
+    // language again. An open fence, which may still grow, is not kept.
+    void closedCodeOfTheLastBlockIsKept_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("inline span in the last paragraph") << "Intro\n\nand `x = 1`." << "" << "x = 1" << true;
+        QTest::newRow("inline span in the last list item") << "Intro\n\n- one\n- `two()`" << "" << "two()" << true;
+        QTest::newRow("fence closed at the end") << "Intro\n\n```python\nx = 1\n```" << "python" << "x = 1\n" << true;
+        QTest::newRow("open fence") << "Intro\n\n```python\nx = 1\n" << "python" << "x = 1\n" << false;
+    }
+    void closedCodeOfTheLastBlockIsKept()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, language);
+        QFETCH(QString, raw);
+        QFETCH(bool, kept);
+        MessageRenderModel first;
+        first.setContent(text);
+        first.flush();
+        const std::shared_ptr<HighlightedCode> found = RenderCache::findCode(language, raw);
+        QCOMPARE(bool(found), kept);
+        if (!kept)
+            return;
+        QVERIFY(found->isShared());
+        MessageRenderModel again;
+        again.setContent(text);
+        again.flush();
+        QCOMPARE(again.blocks().last().html, first.blocks().last().html);
+        if (again.blocks().last().kind == RenderBlock::Code)
+            QVERIFY(again.blocks().last().code == found);
+        // The text growing on from there shows what a whole render of it shows.
+        const QString longer = text + QStringLiteral("\n\nMore `x = 1` and `two()`.");
+        first.setContent(longer);
+        first.flush();
+        MessageRenderModel whole;
+        whole.setContent(longer);
+        whole.flush();
+        compareRows(first, whole.blocks());
+    }
+
     void cachesStayWithinTheirBytes()
     {
         auto messageOf = [](int n) {

@@ -38,11 +38,17 @@ QString LogUtils::composeLine(const QTime &time, const QString &level, const QSt
 
 QString LogUtils::_log(const QString &level, const QString &text)
 {
+    QMutexLocker lock(&sinkMutex);
+#ifndef ZELVO_DEVELOPMENT_LOG
+    // Nothing reads the line: not composed at all. Reading the local time looks at the time zone
+    // file (system calls), on the UI thread, for every line.
+    if (!sinkSlot())
+        return QString();
+#endif
     const QString line = composeLine(QTime::currentTime(), level, text);
 #ifdef ZELVO_DEVELOPMENT_LOG
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 #endif
-    QMutexLocker lock(&sinkMutex);
     if (sinkSlot())
         sinkSlot()(line);
     return line;

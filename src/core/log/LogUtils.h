@@ -8,8 +8,9 @@
 /**
  * @brief The diagnostic log: "[h:m:s.ms][Zelvo][L] tag:message", local time without leading zeros.
  *
- * Released builds compose each line and write it nowhere; development builds (ZELVO_DEVELOPMENT_LOG)
- * print it to stderr. Callers never pass keys, secrets, tokens or authorization headers.
+ * Released builds write lines nowhere and compose them only for a sink; development builds
+ * (ZELVO_DEVELOPMENT_LOG) print every line to stderr. Callers never pass keys, secrets, tokens or
+ * authorization headers.
  */
 class LogUtils
 {
@@ -21,7 +22,10 @@ public:
     /** @brief Logs at level "E"; the tag is always "ChatScreen", whoever calls. */
     static void error(const QString &message);
 
-    /** @brief Composes the line for the current local time and hands it to the sink. */
+    /**
+     * @brief Composes the line for the current local time and hands it to the sink; returns it (empty
+     *        when nothing receives it: a released build without a sink).
+     */
     static QString _log(const QString &level, const QString &text);
     /** @brief Composes the line for a given time (pure; used by _log). */
     static QString composeLine(const QTime &time, const QString &level, const QString &text);
