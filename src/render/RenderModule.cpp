@@ -9,6 +9,7 @@
 #include "LongMessageModel.h"
 #include "LongMessagePieceRange.h"
 #include "LongTextCheck.h"
+#include "MessageFrame.h"
 #include "MessageRenderModel.h"
 #include "RoleIcon.h"
 
@@ -45,6 +46,7 @@ void registerRenderQmlTypes()
     qmlRegisterType<LongMessageGroups>(uri, 1, 0, "LongMessageGroups");
     qmlRegisterType<LongMessagePieceRange>(uri, 1, 0, "LongMessagePieceRange");
     qmlRegisterType<RoleIcon>(uri, 1, 0, "RoleIcon");
+    qmlRegisterType<MessageFrame>(uri, 1, 0, "MessageFrame");
     qmlRegisterSingletonType<LongTextCheck>(uri, 1, 0, "LongText",
                                             [](QQmlEngine *, QJSEngine *) -> QObject * { return new LongTextCheck; });
     qmlRegisterUncreatableType<CodeBlockHandle>(uri, 1, 0, "CodeBlockHandle", QStringLiteral("made by MessageRenderModel"));

@@ -101,20 +101,31 @@ private Q_SLOTS:
         QFETCH(QString, iconColor);
         QQuickItem *root = show(role, QStringLiteral("Hello"));
         QVERIFY(root);
-        QQuickItem *icon = find(root, "roleIcon");
         QQuickItem *bubble = find(root, "bubble");
-        QVERIFY(icon && bubble);
-        QCOMPARE(icon->property("person").toBool(), person);
-        QCOMPARE(icon->property("warning").toBool(), warning);
-        QCOMPARE(icon->property("color").value<QColor>().name(), iconColor);
+        QVERIFY(bubble);
+        QCOMPARE(bubble->property("person").toBool(), person);
+        QCOMPARE(bubble->property("warning").toBool(), warning);
         QCOMPARE(bubble->property("color").value<QColor>().name(), fill);
         QCOMPARE(bubble->property("radius").toReal(), 4.0);
         // Geometry: outer padding 12/6, 24-pixel icon, gap 8, bubble to the right edge.
-        QCOMPARE(icon->x(), 12.0);
-        QCOMPARE(icon->y(), 6.0);
+        const QRectF icon = bubble->mapRectToItem(root, bubble->property("iconRect").toRectF());
+        QCOMPARE(icon, QRectF(12, 6, 24, 24));
         QCOMPARE(bubble->x(), 12.0 + 24 + 8);
         QCOMPARE(bubble->y(), 6.0);
         QCOMPARE(bubble->x() + bubble->width(), root->width() - 12);
+        // The icon is drawn there, in its role's colour (the SVG's fill).
+        QImage shot;
+        QTRY_VERIFY((shot = m_view->screen()->grabWindow(m_view->winId()).toImage()).width() >= 36);
+        const QColor want(iconColor);
+        bool drawn = false;
+        for (int y = 6; y < 30 && !drawn; ++y) {
+            for (int x = 12; x < 36 && !drawn; ++x) {
+                const QColor got = shot.pixelColor(x, y);
+                drawn = qAbs(got.red() - want.red()) <= 2 && qAbs(got.green() - want.green()) <= 2
+                    && qAbs(got.blue() - want.blue()) <= 2;
+            }
+        }
+        QVERIFY2(drawn, qPrintable(iconColor));
         QCOMPARE(root->implicitHeight(), bubble->height() + 12);
     }
 
@@ -127,11 +138,12 @@ private Q_SLOTS:
         QVERIFY(mirroring.isValid());
         QVERIFY(mirroring.write(true));
         QTRY_VERIFY(root->property("mirrored").toBool());
-        QQuickItem *icon = find(root, "roleIcon");
         QQuickItem *bubble = find(root, "bubble");
-        QCOMPARE(icon->x() + icon->width(), root->width() - 12);
+        QTRY_VERIFY(bubble->property("mirrored").toBool());
+        const QRectF icon = bubble->mapRectToItem(root, bubble->property("iconRect").toRectF());
+        QCOMPARE(icon.right(), root->width() - 12);
         QCOMPARE(bubble->x(), 12.0);
-        QCOMPARE(bubble->x() + bubble->width(), icon->x() - 8);
+        QCOMPARE(bubble->x() + bubble->width(), icon.x() - 8);
     }
 
     // The role icon draws its SVG exactly as an Image of that SVG at the same size would.
@@ -168,6 +180,79 @@ private Q_SLOTS:
         const QImage icon = shot.copy(36, 4, 24, 24).convertToFormat(QImage::Format_RGB32);
         QVERIFY(image != QImage(24, 24, QImage::Format_RGB32)); // something was drawn
         QCOMPARE(icon, image);
+    }
+
+    // The frame draws what a row's three items drew (role icon, bubble, the bubble's shadow rim),
+    // pixel for pixel, whatever its size, place, fill, icon and side.
+    void frameLooksLikeItsItems_data()
+    {
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<bool>("mirrored");
+        QTest::addColumn<QRectF>("bubble");
+        QTest::addColumn<qreal>("opacity");
+        QTest::newRow("assistant") << "#e9e4ed" << "person: false" << false << QRectF(44, 6, 230, 48) << 1.0;
+        QTest::newRow("user, between pixels") << "#f5f3f7" << "person: true" << false << QRectF(44.5, 6.25, 180.5, 37.75) << 1.0;
+        QTest::newRow("error, right to left") << "#fbe7e6" << "warning: true" << true << QRectF(12, 6, 150, 16) << 1.0;
+        QTest::newRow("dark, right to left") << "#36343b" << "person: false" << true << QRectF(12.5, 6, 201.25, 61.5) << 1.0;
+        QTest::newRow("translucent fill") << "#80e9e4ed" << "person: true" << false << QRectF(44, 6, 120, 30) << 1.0;
+        QTest::newRow("fading row") << "#e9e4ed" << "person: true" << false << QRectF(44, 6, 120, 30) << 0.5;
+        QTest::newRow("smaller than its corners") << "#e9e4ed" << "person: false" << false << QRectF(44, 6, 7, 5) << 1.0;
+    }
+    void frameLooksLikeItsItems()
+    {
+        QFETCH(QString, fill);
+        QFETCH(QString, icon);
+        QFETCH(bool, mirrored);
+        QFETCH(QRectF, bubble);
+        QFETCH(qreal, opacity);
+        const int half = 320;
+        const qreal iconX = mirrored ? bubble.right() + 8 : bubble.x() - 32;
+        const QString geometry = QStringLiteral("x: %1; y: %2; width: %3; height: %4")
+                                     .arg(bubble.x())
+                                     .arg(bubble.y())
+                                     .arg(bubble.width())
+                                     .arg(bubble.height());
+        const QString qml = QStringLiteral(
+            "import QtQuick 2.15\nimport Zelvo.Render 1.0\n"
+            "Rectangle { width: %1; height: 80; color: \"#fdfcfe\"\n"
+            "  Item { width: %2; height: 80; opacity: %9\n"
+            "    RoleIcon { x: %3; y: %4; width: 24; height: 24; %5 }\n"
+            "    Rectangle { %6; radius: 4; color: \"%7\"\n"
+            "      Rectangle { z: -1; anchors.fill: parent; anchors.leftMargin: -1; anchors.rightMargin: -1;"
+            " anchors.topMargin: 2; anchors.bottomMargin: -4; radius: 5; color: \"transparent\";"
+            " border.width: 3; border.color: \"#409e9e9e\" } } }\n"
+            "  Item { x: %2; width: %2; height: 80; opacity: %9\n"
+            "    MessageFrame { %6; color: \"%7\"; mirrored: %8; %5 } } }")
+                                .arg(2 * half)
+                                .arg(half)
+                                .arg(iconX)
+                                .arg(bubble.y())
+                                .arg(icon, geometry, fill, mirrored ? QStringLiteral("true") : QStringLiteral("false"))
+                                .arg(opacity);
+        m_view = std::make_unique<QQuickView>();
+        QQmlComponent component(m_view->engine());
+        component.setData(qml.toUtf8(), QUrl());
+        QQuickItem *root = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        m_view->setContent(QUrl(), &component, root);
+        m_view->resize(2 * half, 80);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QImage shot;
+        QTRY_VERIFY((shot = m_view->screen()->grabWindow(m_view->winId()).toImage()).width() >= 2 * half);
+        const QImage items = shot.copy(0, 0, half, 80).convertToFormat(QImage::Format_RGB32);
+        const QImage frame = shot.copy(half, 0, half, 80).convertToFormat(QImage::Format_RGB32);
+        QImage blank(half, 80, QImage::Format_RGB32);
+        blank.fill(QColor(QStringLiteral("#fdfcfe")));
+        QVERIFY(items != blank); // something was drawn
+        if (frame != items) {
+            int differing = 0;
+            for (int y = 0; y < 80; ++y)
+                for (int x = 0; x < half; ++x)
+                    differing += frame.pixel(x, y) != items.pixel(x, y);
+            QFAIL(qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+        }
     }
 
     void emptyContentIsPaddingOnly()

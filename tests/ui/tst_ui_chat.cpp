@@ -801,8 +801,8 @@ private Q_SLOTS:
         QQuickItem *errorBubble = findItem(reply, QStringLiteral("bubble"));
         QQuickItem *questionBubble = findItem(question, QStringLiteral("bubble"));
         QCOMPARE(errorBubble->property("color").value<QColor>(), QColor(QStringLiteral("#FBE7E6")));
-        QVERIFY(findItem(reply, QStringLiteral("roleIcon"))->property("warning").toBool());
-        QVERIFY(!findItem(question, QStringLiteral("roleIcon"))->property("warning").toBool());
+        QVERIFY(errorBubble->property("warning").toBool());
+        QVERIFY(!questionBubble->property("warning").toBool());
         // Same layout as a reply: the bubble where a reply's bubble is.
         QCOMPARE(errorBubble->x(), questionBubble->x());
         QCOMPARE(errorBubble->width(), questionBubble->width());

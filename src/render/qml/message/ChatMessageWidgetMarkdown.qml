@@ -76,46 +76,20 @@ Item {
     // Right to left (the row inherits the window's mirroring): the icon on the right, the bubble left of it.
     readonly property bool mirrored: LayoutMirroring.enabled
 
-    RoleIcon {
-        id: icon
-        objectName: "roleIcon"
-        x: root.mirrored ? root.width - 12 - width : 12
-        y: 6
-        width: 24
-        height: 24
-        person: root.isUser
-        warning: root.isError
-        color: root.isError ? root.errorAccent : root.accent
-    }
-
-    Rectangle {
+    // The bubble, with its shadow rim and the role icon beside it (drawn by the frame, outside it).
+    MessageFrame {
         id: bubble
         objectName: "bubble"
-        x: root.mirrored ? 12 : icon.x + icon.width + 8
+        x: root.mirrored ? 12 : 12 + iconSize + iconGap
         y: 6
-        width: root.width - 12 - icon.width - 8 - 12
+        width: root.width - 12 - iconSize - iconGap - 12
         height: textTop + (root.textHidden ? 0 : root.longTextItem ? root.longTextItem.height : column.height) + 8
         // Where the text begins: below the header when there is one.
         readonly property real textTop: 8 + (root.headerItem ? root.headerItem.height + 8 : 0)
-        radius: 4
+        mirrored: root.mirrored
+        person: root.isUser
+        warning: root.isError
         color: root.isError ? root.errorFill : root.isUser ? root.colors.bubbleUser : root.colors.bubbleAssistant
-
-        // Shadow: grey at 30 %, spread 1, blur 3, 3 pixels down. The bubble is opaque, so only the
-        // rim around it shows: one unfilled rounded outline, painting only along the edges. Below
-        // the bubble (z -1) and anchored to it: no binding of its own to evaluate per row.
-        Rectangle {
-            objectName: "bubbleShadow"
-            z: -1
-            anchors.fill: parent
-            anchors.leftMargin: -1
-            anchors.rightMargin: -1
-            anchors.topMargin: 2
-            anchors.bottomMargin: -4
-            radius: 5
-            color: "transparent"
-            border.width: 3
-            border.color: "#409e9e9e" // Qt.rgba(0.62, 0.62, 0.62, 0.25)
-        }
 
         TapHandler {
             onTapped: root.tapped()
