@@ -29,7 +29,15 @@ class TileRootNode : public QSGNode
 public:
     QSGRectangleNode *background = nullptr;
     std::vector<QSGImageNode *> tiles;
+    // The last tile of a block still being written keeps its image, a tile's height tall and wider
+    // than its lines: the next update paints only its changed lines into it.
+    QImage openTile;
+    int openTileIndex = -1;
 };
+
+// The kept image of an open block's last tile grows in steps of this width, so that a line being
+// written does not make a new image at every character.
+constexpr int kOpenTileWidthStep = 128;
 
 } // namespace
 
@@ -194,6 +202,8 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             fresh->background = root->background;
         }
         fresh->tiles = std::move(root->tiles);
+        fresh->openTile = std::move(root->openTile);
+        fresh->openTileIndex = root->openTileIndex;
         for (QSGImageNode *tile : fresh->tiles) {
             if (tile) {
                 root->removeChildNode(tile);
@@ -227,6 +237,13 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     // others are let go and painted again if they come back: a long block (a reply followed to its
     // end) holds a few screens of tiles, whose memory the next tiles reuse.
     const int keep = int(std::ceil(window()->height() / kTileHeight));
+    // Only the last tile of a block still being written grows; a finished block keeps no image.
+    const HighlightedCode *code = m_block && m_block->code() ? m_block->code().get() : nullptr;
+    const int openIndex = code && !code->isClosed() ? count - 1 : -1;
+    if (root->openTileIndex != openIndex || root->openTile.devicePixelRatio() != dpr) {
+        root->openTile = QImage();
+        root->openTileIndex = -1;
+    }
     for (int i = 0; i < count; ++i) {
         QSGImageNode *&tile = root->tiles[size_t(i)];
         const qreal top = i * kTileHeight;
@@ -235,15 +252,38 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             if (tile && (i < shown.first - keep || i > shown.second + keep || bottom > m_dirtyFromY)) {
                 delete tile; // removes itself from the parent
                 tile = nullptr;
+                if (i == root->openTileIndex) {
+                    root->openTile = QImage();
+                    root->openTileIndex = -1;
+                }
             }
             continue;
         }
         const QRectF rect(0, top, tileWidth(top, bottom), bottom - top);
         if (tile && rect.bottom() <= m_dirtyFromY && tile->rect() == rect)
             continue;
-        QImage image((rect.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(dpr);
-        {
+        const QSize pixels = (rect.size() * dpr).toSize();
+        QImage image;
+        if (i == openIndex) {
+            // Painted again from the first changed line down, into the image kept from the last
+            // frame when it still holds the tile; anew otherwise.
+            qreal from = 0;
+            if (tile && root->openTileIndex == i && root->openTile.width() >= pixels.width())
+                from = std::max<qreal>(0, std::min(m_dirtyFromY, tile->rect().bottom()) - top);
+            else
+                root->openTile = openTileImage(pixels.width(), dpr);
+            root->openTileIndex = i;
+            // From a whole row of pixels: the band holds every pixel of the lines drawn into it.
+            from = std::floor(from * dpr) / dpr;
+            QPainter painter(&root->openTile);
+            const QSizeF whole = QSizeF(root->openTile.size()) / dpr;
+            painter.setClipRect(QRectF(0, from, whole.width(), whole.height() - from));
+            painter.translate(0, -top);
+            paint(&painter);
+            image = root->openTile;
+        } else {
+            image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
             QPainter painter(&image);
             painter.setClipRect(QRectF(QPointF(0, 0), rect.size()));
             painter.translate(0, -rect.top());
@@ -256,6 +296,7 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             tile->setFiltering(QSGTexture::Linear);
         }
         tile->setTexture(window()->createTextureFromImage(image));
+        tile->setSourceRect(QRectF(QPointF(0, 0), QSizeF(pixels)));
         tile->setRect(rect);
         if (fresh) // a renderer reads the texture of a node as soon as it is added
             root->appendChildNode(tile);
@@ -264,6 +305,16 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     m_dirtyFromY = std::numeric_limits<qreal>::max();
     m_heldTiles = int(std::count_if(root->tiles.begin(), root->tiles.end(), [](QSGImageNode *t) { return t; }));
     return root;
+}
+
+QImage HighlightView::openTileImage(int minimumWidth, qreal dpr) const
+{
+    const int step = int(std::ceil(kOpenTileWidthStep * dpr));
+    const int widest = int(std::ceil(width() * dpr));
+    const int w = std::max(minimumWidth, std::min(widest, (minimumWidth + step - 1) / step * step));
+    QImage image(w, int(std::ceil(kTileHeight * dpr)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    return image;
 }
 
 qreal HighlightView::tileWidth(qreal top, qreal bottom) const

@@ -13,6 +13,7 @@
 #include <vector>
 
 class HighlightTheme;
+class QImage;
 class QPainter;
 class QQuickWindow;
 
@@ -82,6 +83,8 @@ private:
     qreal lineWidth(const QString &text, const QFontMetricsF &metrics) const;
     /** @brief Width of the tile from @p top to @p bottom: as wide as its lines need. */
     qreal tileWidth(qreal top, qreal bottom) const;
+    /** @brief A tile image for a block still being written: a tile tall, at least @p minimumWidth pixels wide. */
+    QImage openTileImage(int minimumWidth, qreal dpr) const;
     /** @brief How one line is drawn: glyph runs, or a layout when the line needs shaping. */
     struct PaintedLine
     {

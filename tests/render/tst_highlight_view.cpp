@@ -193,6 +193,52 @@ private Q_SLOTS:
         QCOMPARE(firstDifference(image), QPoint(-1, -1));
     }
 
+    // A block still being written keeps painting only its changed lines into its last tile: after
+    // every update the window shows what painting the whole view at once shows, as lines grow,
+    // widen past earlier ones, cross into the next tile and take the colours of their language.
+    void openBlockShowsWhatTheViewPaints_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("step");
+        const QStringList narrowThenWide{QStringLiteral("a = 1"), QStringLiteral("b = 2"),
+                                         QStringLiteral("total = compute(a, b) + offset * 3  # wide")};
+        QTest::newRow("a line written a few characters at a time")
+            << QString() << QStringList{QStringLiteral("result = first_value + second_value - third")} << 3;
+        QTest::newRow("a wide line after narrow ones") << QString() << narrowThenWide << 4;
+        QTest::newRow("lines growing into the next tile") << QString() << numbered(12, QStringLiteral("value")) << 5;
+        QTest::newRow("coloured lines growing into the next tile")
+            << QStringLiteral("python")
+            << QStringList{QStringLiteral("def total(values):"), QStringLiteral("    # the sum of them"),
+                           QStringLiteral("    result = 0"), QStringLiteral("    for v in values:"),
+                           QStringLiteral("        result += v * 2"), QStringLiteral("    return \"done\""),
+                           QStringLiteral("print(total([1, 2]))"), QStringLiteral("x = 'text'"),
+                           QStringLiteral("y = None"), QStringLiteral("z = True")}
+            << 6;
+    }
+    void openBlockShowsWhatTheViewPaints()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, lines);
+        QFETCH(int, step);
+        open(700);
+        m_view->setPosition(QPointF(5, 10));
+        m_code = std::make_shared<HighlightedCode>(language);
+        const QString text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        for (int end = step; end < text.size() + step; end += step) {
+            const QString written = text.left(end);
+            m_code->setSource(written, false, !written.endsWith(QLatin1Char('\n')));
+            m_handle.setCode(m_code);
+            m_view->setSize(QSizeF(390, m_view->implicitHeight())); // wider than the lines, as in a message
+            const QImage image = frame();
+            QVERIFY(!image.isNull());
+            const QPoint difference = firstDifference(image);
+            QVERIFY2(difference == QPoint(-1, -1), qPrintable(QStringLiteral("after %1 characters: differs at %2,%3")
+                                                                  .arg(written.size()).arg(difference.x()).arg(difference.y())));
+        }
+        QVERIFY(inkOnLine(frame(), lines.size() - 1) > 0);
+    }
+
     // A block taller than the window: lines scrolled into view are painted when they arrive.
     void linesScrolledIntoViewAreDrawn()
     {
