@@ -133,9 +133,11 @@ void HighlightView::markDirtyFrom(qreal y)
 void HighlightView::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    // Lines do not depend on the width: a tile whose width it changes has another rect and is
+    // painted again (a block as wide as its text widens with its widest line).
     if (newGeometry.width() != oldGeometry.width())
-        markDirtyFrom(0);
-    else if (newGeometry.height() != oldGeometry.height())
+        update();
+    if (newGeometry.height() != oldGeometry.height())
         markDirtyFrom(std::min(newGeometry.height(), oldGeometry.height()) - kPadding - m_lineHeight);
 }
 
@@ -307,11 +309,10 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     return root;
 }
 
-QImage HighlightView::openTileImage(int minimumWidth, qreal dpr) const
+QImage HighlightView::openTileImage(int minimumWidth, qreal dpr)
 {
     const int step = int(std::ceil(kOpenTileWidthStep * dpr));
-    const int widest = int(std::ceil(width() * dpr));
-    const int w = std::max(minimumWidth, std::min(widest, (minimumWidth + step - 1) / step * step));
+    const int w = std::max(step, (minimumWidth + step - 1) / step * step);
     QImage image(w, int(std::ceil(kTileHeight * dpr)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     return image;

@@ -84,7 +84,7 @@ private:
     /** @brief Width of the tile from @p top to @p bottom: as wide as its lines need. */
     qreal tileWidth(qreal top, qreal bottom) const;
     /** @brief A tile image for a block still being written: a tile tall, at least @p minimumWidth pixels wide. */
-    QImage openTileImage(int minimumWidth, qreal dpr) const;
+    static QImage openTileImage(int minimumWidth, qreal dpr);
     /** @brief How one line is drawn: glyph runs, or a layout when the line needs shaping. */
     struct PaintedLine
     {

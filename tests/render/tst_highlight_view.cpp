@@ -19,10 +19,10 @@ class TestHighlightView : public QObject
     CodeBlockHandle m_handle;
     std::shared_ptr<HighlightedCode> m_code;
 
-    void open(int height)
+    void open(int height, int width = 400)
     {
         m_window = std::make_unique<QQuickView>();
-        m_window->resize(400, height);
+        m_window->resize(width, height);
         m_view = new HighlightView(m_window->contentItem());
         m_view->setBlock(&m_handle);
         m_window->show();
@@ -201,12 +201,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("asWideAsText");
         const QStringList narrowThenWide{QStringLiteral("a = 1"), QStringLiteral("b = 2"),
                                          QStringLiteral("total = compute(a, b) + offset * 3  # wide")};
         QTest::newRow("a line written a few characters at a time")
-            << QString() << QStringList{QStringLiteral("result = first_value + second_value - third")} << 3;
-        QTest::newRow("a wide line after narrow ones") << QString() << narrowThenWide << 4;
-        QTest::newRow("lines growing into the next tile") << QString() << numbered(12, QStringLiteral("value")) << 5;
+            << QString() << QStringList{QStringLiteral("result = first_value + second_value - third")} << 3 << false;
+        QTest::newRow("a wide line after narrow ones") << QString() << narrowThenWide << 4 << false;
+        QTest::newRow("a view as wide as its widening text") << QString() << narrowThenWide << 4 << true;
+        QTest::newRow("lines growing into the next tile")
+            << QString() << numbered(12, QStringLiteral("value")) << 5 << false;
+        QTest::newRow("lines growing into the next tile, as wide as their text")
+            << QString() << numbered(12, QStringLiteral("value")) << 5 << true;
         QTest::newRow("coloured lines growing into the next tile")
             << QStringLiteral("python")
             << QStringList{QStringLiteral("def total(values):"), QStringLiteral("    # the sum of them"),
@@ -214,14 +219,15 @@ private Q_SLOTS:
                            QStringLiteral("        result += v * 2"), QStringLiteral("    return \"done\""),
                            QStringLiteral("print(total([1, 2]))"), QStringLiteral("x = 'text'"),
                            QStringLiteral("y = None"), QStringLiteral("z = True")}
-            << 6;
+            << 6 << false;
     }
     void openBlockShowsWhatTheViewPaints()
     {
         QFETCH(QString, language);
         QFETCH(QStringList, lines);
         QFETCH(int, step);
-        open(700);
+        QFETCH(bool, asWideAsText);
+        open(700, 600); // wider than every line
         m_view->setPosition(QPointF(5, 10));
         m_code = std::make_shared<HighlightedCode>(language);
         const QString text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -229,7 +235,8 @@ private Q_SLOTS:
             const QString written = text.left(end);
             m_code->setSource(written, false, !written.endsWith(QLatin1Char('\n')));
             m_handle.setCode(m_code);
-            m_view->setSize(QSizeF(390, m_view->implicitHeight())); // wider than the lines, as in a message
+            // Wider than the lines, as a block of a named language; or as wide as its text.
+            m_view->setSize(QSizeF(asWideAsText ? m_view->implicitWidth() : 390, m_view->implicitHeight()));
             const QImage image = frame();
             QVERIFY(!image.isNull());
             const QPoint difference = firstDifference(image);
