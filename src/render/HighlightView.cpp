@@ -320,9 +320,9 @@ QImage HighlightView::openTileImage(int minimumWidth, qreal dpr)
 
 qreal HighlightView::tileWidth(qreal top, qreal bottom) const
 {
-    // The widest line reaching into the tile, with the padding on both sides and one character more
-    // for glyphs that reach past their advance (italics).
-    const int first = std::max(0, int(std::floor((top - kPadding) / m_lineHeight)));
+    // The widest line reaching into the tile (or ending just above it: see paint()), with the padding
+    // on both sides and one character more for glyphs that reach past their advance (italics).
+    const int first = std::max(0, int(std::floor((top - kPadding) / m_lineHeight)) - 1);
     const int last = std::min(int(m_widths.size()) - 1, int(std::floor((bottom - kPadding) / m_lineHeight)));
     qreal widest = 0;
     for (int line = first; line <= last; ++line)
@@ -388,11 +388,13 @@ HighlightView::PaintedLine *HighlightView::lineOf(int i)
 
 void HighlightView::paint(QPainter *painter)
 {
-    // Only lines inside the painted area are drawn (and laid out, the first time).
+    // Only lines inside the painted area are drawn (and laid out, the first time), and the line
+    // above it: a glyph may reach below its line (an underscore, with some fonts' hinting), and a
+    // tile or a band painted again starts where that line ends.
     const QRectF clip = painter->clipBoundingRect().isEmpty() ? QRectF(0, 0, width(), height())
                                                                : painter->clipBoundingRect();
     painter->fillRect(clip, theme().backgroundColor());
-    const int first = std::max(0, int((clip.top() - kPadding) / m_lineHeight));
+    const int first = std::max(0, int((clip.top() - kPadding) / m_lineHeight) - 1);
     const int last = std::min(int(m_layouts.size()) - 1, int((clip.bottom() - kPadding) / m_lineHeight) + 1);
     for (int i = first; i <= last; ++i) {
         PaintedLine *line = lineOf(i);
