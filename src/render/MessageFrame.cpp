@@ -129,6 +129,8 @@ void MessageFrame::itemChange(ItemChange change, const ItemChangeData &value)
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange && value.window && isComponentComplete())
         chooseDrawing();
+    else if (change == ItemDevicePixelRatioHasChanged)
+        update(); // the icon and the corners at the new ratio
 }
 
 // The software scene graph gets one node; the others get the items (made once, when the window is known).
