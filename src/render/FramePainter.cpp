@@ -88,7 +88,7 @@ QRegion FramePainter::solidArea(const Style &style, const QSizeF &size)
     const QRect brush = rect.adjusted(pen, pen, -pen, -pen);
     if (brush.isEmpty())
         return QRegion();
-    // The three bands fill() paints: the middle one full height, the sides between the corners.
+    // The three bands paint() fills: the middle one full height, the sides between the corners.
     QRegion solid(brush.adjusted(inner, 0, -inner, 0));
     solid += brush.adjusted(0, inner, 0, -inner);
     return solid;
