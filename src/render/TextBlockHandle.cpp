@@ -62,6 +62,32 @@ bool endsLine(QStringView tag)
     }
     return false;
 }
+
+// The text of @p html when it is one paragraph of plain text: an opening <p ...> tag, text without
+// markup that reads the same in HTML and as typed (no entity, no run of spaces, no space at either
+// end, no control character), and </p>. Else a null view.
+QStringView plainParagraphText(QStringView html, QStringView *openTag)
+{
+    static const QLatin1String close("</p>");
+    if (!html.startsWith(QLatin1String("<p")) || !html.endsWith(close))
+        return {};
+    const int textStart = html.indexOf(QLatin1Char('>')) + 1;
+    if (textStart <= 0 || textStart > html.size() - close.size())
+        return {};
+    const QStringView text = html.mid(textStart, html.size() - close.size() - textStart);
+    if (text.isEmpty() || text.front() == QLatin1Char(' ') || text.back() == QLatin1Char(' '))
+        return {};
+    QChar previous;
+    for (const QChar ch : text) {
+        const bool space = ch == QLatin1Char(' ');
+        if (ch == QLatin1Char('<') || ch == QLatin1Char('>') || ch == QLatin1Char('&') || ch.unicode() < 0x20
+            || ch == QChar(0x7F) || ch == kMarker || (space && previous == ch) || (!space && ch.isSpace()))
+            return {};
+        previous = ch;
+    }
+    *openTag = html.left(textStart);
+    return text;
+}
 } // namespace
 
 qreal TextBlockHandle::estimatedHeight(qreal width, const QString &family, int pixelSize) const
@@ -143,11 +169,14 @@ void TextBlockHandle::replace(const QString &html, int appendAt, const QString *
     }
     if (html == m_html && appendAt == m_appendAt && m_appended.isEmpty())
         return;
+    const QString before = m_html;
+    const bool plainBefore = m_appended.isEmpty();
     m_html = html;
     m_appendAt = m_shownAppendAt = appendAt;
     m_appended.clear();
     ++m_revision;
-    load();
+    if (!plainBefore || !replaceParagraphText(before))
+        load();
     Q_EMIT changed();
 }
 
@@ -237,6 +266,28 @@ void TextBlockHandle::load()
     m_cursor = found;
     if (!m_appended.isEmpty())
         insert(m_appended);
+}
+
+bool TextBlockHandle::replaceParagraphText(const QString &shownHtml)
+{
+    // One paragraph of plain text where one with the same opening tag was (a list row given another
+    // short message, most often a typed question): only the text changes. The document keeps its
+    // block and formats and takes the new text in place of the old, without clearing and parsing
+    // the html again; it ends as loading the html would make it.
+    if (!m_document || m_cursor.isNull())
+        return false;
+    QStringView openNow, openBefore;
+    const QStringView text = plainParagraphText(m_html, &openNow);
+    if (text.isNull() || plainParagraphText(shownHtml, &openBefore).isNull() || openNow != openBefore
+        || m_appendAt != m_html.size() - 4 || m_document->blockCount() != 1)
+        return false;
+    QTextCursor all(m_document);
+    all.beginEditBlock();
+    all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    all.insertText(text.toString());
+    all.endEditBlock();
+    m_cursor = all;
+    return true;
 }
 
 void TextBlockHandle::insert(const QString &plain)

@@ -57,6 +57,7 @@ Q_SIGNALS:
 
 private:
     void load();
+    bool replaceParagraphText(const QString &shownHtml);
     void insert(const QString &plain);
     bool insertDifference(const QString &html, const QString &shown);
 

@@ -596,6 +596,59 @@ private Q_SLOTS:
         compareRows(first, whole.blocks());
     }
 
+    // A text row given another message (a list row taken again) shows exactly what a row made for
+    // that message shows, whatever the two texts are: a paragraph of plain text after another one
+    // only changes the text, anything else is loaded anew. Text appended afterwards goes to the end
+    // in both.
+    void replacedRowShowsWhatANewRowShows_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("question after question") << "Question 9988?" << "Another question 5" << true;
+        QTest::newRow("reply after reply") << "A plain reply." << "Another plain reply, longer than the first" << false;
+        QTest::newRow("right to left") << "Question?" << QString::fromUtf8("سؤال آخر هنا") << true;
+        QTest::newRow("emoji and CJK") << "Question?" << QString::fromUtf8("质问 \xF0\x9F\x98\x80 here") << true;
+        QTest::newRow("entities") << "Question?" << "Is 1 < 2 && 3 > 2?" << true;
+        QTest::newRow("runs of spaces") << "Question?" << "Two  spaces   here" << true;
+        QTest::newRow("line breaks kept") << "Question?" << "first line\nsecond line" << true;
+        QTest::newRow("paragraph after markup") << "A **bold** reply with `code`" << "A plain reply" << false;
+        QTest::newRow("markup after paragraph") << "A plain reply" << "A **bold** reply with `code`" << false;
+        QTest::newRow("list after paragraph") << "A plain reply" << "- one\n- two" << false;
+        QTest::newRow("user after reply") << "A plain reply" << "A question" << true;
+    }
+    void replacedRowShowsWhatANewRowShows()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, typed);
+        auto rowOf = [typed](const QString &text) {
+            MessageRenderModel model;
+            model.setHardBreaks(typed);
+            model.setContent(text);
+            model.flush();
+            return model.rows().at(0);
+        };
+        const BlockRow first = rowOf(before);
+        const BlockRow second = rowOf(after);
+        TextBlockHandle reused;
+        QTextDocument reusedDocument;
+        reused.replace(first.html, first.appendAt);
+        reused.attachDocument(&reusedDocument);
+        reused.replace(second.html, second.appendAt, &first.html); // as the model hands it over
+        TextBlockHandle fresh;
+        QTextDocument freshDocument;
+        fresh.replace(second.html, second.appendAt);
+        fresh.attachDocument(&freshDocument);
+        QCOMPARE(reusedDocument.toHtml(), freshDocument.toHtml());
+        QCOMPARE(reusedDocument.blockCount(), freshDocument.blockCount());
+        if (second.appendAt < 0)
+            return;
+        reused.append(QStringLiteral(" and more"));
+        fresh.append(QStringLiteral(" and more"));
+        QCOMPARE(reusedDocument.toHtml(), freshDocument.toHtml());
+    }
+
     void cachesStayWithinTheirBytes()
     {
         auto messageOf = [](int n) {
