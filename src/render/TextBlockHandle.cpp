@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QQuickTextDocument>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <cmath>
@@ -87,6 +88,29 @@ QStringView plainParagraphText(QStringView html, QStringView *openTag)
     }
     *openTag = html.left(textStart);
     return text;
+}
+
+// The formats the html reader gives a paragraph opened by @p openTag: read once per tag (the
+// renderer writes one or two), from a document loaded with such a paragraph.
+struct ParagraphFormats
+{
+    QTextBlockFormat block;
+    QTextCharFormat blockChar;
+    QTextCharFormat text;
+};
+
+const ParagraphFormats &paragraphFormats(QStringView openTag)
+{
+    static QHash<QString, ParagraphFormats> known;
+    const QString key = openTag.toString();
+    auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    QTextDocument sample;
+    sample.setHtml(key + QStringLiteral("x</p>"));
+    const QTextBlock block = sample.firstBlock();
+    ParagraphFormats formats{block.blockFormat(), block.charFormat(), block.begin().fragment().charFormat()};
+    return *known.insert(key, formats);
 }
 } // namespace
 
@@ -270,23 +294,32 @@ void TextBlockHandle::load()
 
 bool TextBlockHandle::replaceParagraphText(const QString &shownHtml)
 {
-    // One paragraph of plain text where one with the same opening tag was (a list row given another
-    // short message, most often a typed question): only the text changes. The document keeps its
-    // block and formats and takes the new text in place of the old, without clearing and parsing
-    // the html again; it ends as loading the html would make it.
-    if (!m_document || m_cursor.isNull())
+    // A paragraph of plain text (most often a typed question, shown by a list row taken again for
+    // it): the document takes the text with the formats the html reader would give it, without
+    // parsing the html. Where it showed such a paragraph with the same opening tag, only the text
+    // changes. Either way it ends as loading the html would make it.
+    if (!m_document)
         return false;
     QStringView openNow, openBefore;
     const QStringView text = plainParagraphText(m_html, &openNow);
-    if (text.isNull() || plainParagraphText(shownHtml, &openBefore).isNull() || openNow != openBefore
-        || m_appendAt != m_html.size() - 4 || m_document->blockCount() != 1)
+    if (text.isNull() || m_appendAt != m_html.size() - 4)
         return false;
-    QTextCursor all(m_document);
-    all.beginEditBlock();
-    all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    all.insertText(text.toString());
-    all.endEditBlock();
-    m_cursor = all;
+    QTextCursor edit(m_document);
+    edit.beginEditBlock();
+    if (!m_cursor.isNull() && !plainParagraphText(shownHtml, &openBefore).isNull() && openNow == openBefore
+        && m_document->blockCount() == 1) {
+        edit.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        edit.insertText(text.toString());
+    } else {
+        const ParagraphFormats &formats = paragraphFormats(openNow);
+        m_document->clear();
+        edit = QTextCursor(m_document);
+        edit.setBlockFormat(formats.block);
+        edit.setBlockCharFormat(formats.blockChar);
+        edit.insertText(text.toString(), formats.text);
+    }
+    edit.endEditBlock();
+    m_cursor = edit;
     return true;
 }
 

@@ -616,6 +616,10 @@ private Q_SLOTS:
         QTest::newRow("markup after paragraph") << "A plain reply" << "A **bold** reply with `code`" << false;
         QTest::newRow("list after paragraph") << "A plain reply" << "- one\n- two" << false;
         QTest::newRow("user after reply") << "A plain reply" << "A question" << true;
+        QTest::newRow("question after a list and code") << "An answer with a list:\n\n- one\n- two\n\nand `code`."
+                                                         << "Another question 5" << true;
+        QTest::newRow("reply after a table") << "| a | b |\n|---|---|\n| 1 | 2 |" << "A plain reply" << false;
+        QTest::newRow("question after a heading") << "# Title\n\ntext" << "A question?" << true;
     }
     void replacedRowShowsWhatANewRowShows()
     {
