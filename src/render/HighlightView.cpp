@@ -240,9 +240,11 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     // end) holds a few screens of tiles, whose memory the next tiles reuse.
     const int keep = int(std::ceil(window()->height() / kTileHeight));
     // Only the last tile of a block still being written grows; a finished block keeps no image.
+    // A kept image also serves the last change of its tile, when the block has grown past it or
+    // closed, and is let go after it.
     const HighlightedCode *code = m_block && m_block->code() ? m_block->code().get() : nullptr;
     const int openIndex = code && !code->isClosed() ? count - 1 : -1;
-    if (root->openTileIndex != openIndex || root->openTile.devicePixelRatio() != dpr) {
+    if (root->openTileIndex >= count || root->openTile.devicePixelRatio() != dpr) {
         root->openTile = QImage();
         root->openTileIndex = -1;
     }
@@ -266,23 +268,30 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             continue;
         const QSize pixels = (rect.size() * dpr).toSize();
         QImage image;
-        if (i == openIndex) {
+        const bool kept = tile && root->openTileIndex == i && root->openTile.width() >= pixels.width();
+        if (i == openIndex || kept) {
             // Painted again from the first changed line down, into the image kept from the last
             // frame when it still holds the tile; anew otherwise.
             qreal from = 0;
-            if (tile && root->openTileIndex == i && root->openTile.width() >= pixels.width())
+            if (kept)
                 from = std::max<qreal>(0, std::min(m_dirtyFromY, tile->rect().bottom()) - top);
             else
                 root->openTile = openTileImage(pixels.width(), dpr);
             root->openTileIndex = i;
             // From a whole row of pixels: the band holds every pixel of the lines drawn into it.
             from = std::floor(from * dpr) / dpr;
-            QPainter painter(&root->openTile);
-            const QSizeF whole = QSizeF(root->openTile.size()) / dpr;
-            painter.setClipRect(QRectF(0, from, whole.width(), whole.height() - from));
-            painter.translate(0, -top);
-            paint(&painter);
+            {
+                QPainter painter(&root->openTile);
+                const QSizeF whole = QSizeF(root->openTile.size()) / dpr;
+                painter.setClipRect(QRectF(0, from, whole.width(), whole.height() - from));
+                painter.translate(0, -top);
+                paint(&painter);
+            }
             image = root->openTile;
+            if (i != openIndex) {
+                root->openTile = QImage(); // the texture holds what it shows
+                root->openTileIndex = -1;
+            }
         } else {
             image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(dpr);
@@ -302,6 +311,10 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         tile->setRect(rect);
         if (fresh) // a renderer reads the texture of a node as soon as it is added
             root->appendChildNode(tile);
+    }
+    if (root->openTileIndex != openIndex) { // a tile that no longer grows, left unchanged
+        root->openTile = QImage();
+        root->openTileIndex = -1;
     }
     m_shownTiles = shown;
     m_dirtyFromY = std::numeric_limits<qreal>::max();

@@ -243,7 +243,14 @@ private Q_SLOTS:
             QVERIFY2(difference == QPoint(-1, -1), qPrintable(QStringLiteral("after %1 characters: differs at %2,%3")
                                                                   .arg(written.size()).arg(difference.x()).arg(difference.y())));
         }
-        QVERIFY(inkOnLine(frame(), lines.size() - 1) > 0);
+        // The closing fence: the block is finished as it is.
+        m_code->setSource(text, true);
+        m_handle.setCode(m_code);
+        m_view->setSize(QSizeF(asWideAsText ? m_view->implicitWidth() : 390, m_view->implicitHeight()));
+        const QImage image = frame();
+        QVERIFY(!image.isNull());
+        QCOMPARE(firstDifference(image), QPoint(-1, -1));
+        QVERIFY(inkOnLine(image, lines.size() - 1) > 0);
     }
 
     // A block taller than the window: lines scrolled into view are painted when they arrive.
