@@ -189,6 +189,14 @@ void logSpan(const char *side, double fromMs)
         std::fprintf(stderr, "%s span: %.6f,%.6f\n", side, fromMs / 1000.0, bench::monotonicMs() / 1000.0);
 }
 
+// Minor page faults of the calling thread so far: on a VM each costs far more than its instructions.
+long threadMinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
 /**
  * @brief UI-thread CPU time spent drawing frames, by phase: from the animation tick to the scene
  *        graph's synchronisation (polish), the synchronisation (updatePaintNode), and rendering (the
@@ -200,18 +208,29 @@ public:
     explicit FrameCpu(QQuickWindow *window)
     {
         QObject::connect(window, &QQuickWindow::afterAnimating, window, [this] { m_mark = bench::threadCpuMs(); });
-        QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [this] { m_polish += lap(); });
-        QObject::connect(window, &QQuickWindow::beforeRendering, window, [this] { m_sync += lap(); });
+        QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [this] {
+            m_polish += lap();
+            m_faultMark = threadMinorFaults();
+        });
+        QObject::connect(window, &QQuickWindow::beforeRendering, window, [this] {
+            m_sync += lap();
+            m_syncFaults += threadMinorFaults() - m_faultMark;
+        });
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { m_render += lap(); });
     }
-    void reset() { m_polish = m_sync = m_render = 0; }
+    void reset()
+    {
+        m_polish = m_sync = m_render = 0;
+        m_syncFaults = 0;
+    }
     QString summary() const
     {
-        return QStringLiteral("frames %1 ms CPU: polish %2, sync %3, render %4")
+        return QStringLiteral("frames %1 ms CPU: polish %2, sync %3 (%5 page faults), render %4")
             .arg(m_polish + m_sync + m_render, 0, 'f', 1)
             .arg(m_polish, 0, 'f', 1)
             .arg(m_sync, 0, 'f', 1)
-            .arg(m_render, 0, 'f', 1);
+            .arg(m_render, 0, 'f', 1)
+            .arg(m_syncFaults);
     }
 
 private:
@@ -226,6 +245,8 @@ private:
     double m_polish = 0;
     double m_sync = 0;
     double m_render = 0;
+    long m_faultMark = 0;
+    long m_syncFaults = 0;
 };
 
 double windowExchangeMs(const QString &baseUrl, int expectedSize)
@@ -244,6 +265,7 @@ double windowExchangeMs(const QString &baseUrl, int expectedSize)
     const double w0 = bench::monotonicMs();
     CALLGRIND_TOGGLE_COLLECT;
     const double t0 = bench::threadCpuMs();
+    const long faults0 = threadMinorFaults();
     send(controller, QStringLiteral("Explain it in detail"));
     waitUntil([&] { return !controller->property("sending").toBool(); }, 60000);
     const double streamed = bench::monotonicMs() - w0;
@@ -252,8 +274,8 @@ double windowExchangeMs(const QString &baseUrl, int expectedSize)
     const double spent = bench::threadCpuMs() - t0;
     CALLGRIND_TOGGLE_COLLECT;
     logSpan("window", w0);
-    std::printf("  window: %.0f ms CPU, stream over after %.0f ms, %d frames drawn (%s)\n", spent, streamed, frames,
-                qPrintable(frameCpu.summary()));
+    std::printf("  window: %.0f ms CPU, stream over after %.0f ms, %d frames drawn (%s); %ld page faults\n", spent,
+                streamed, frames, qPrintable(frameCpu.summary()), threadMinorFaults() - faults0);
     // BENCH_ROWS=1: how many of the messages' rows have their text items built (the others wait as
     // placeholders until they come near the visible part of the list).
     if (qEnvironmentVariableIntValue("BENCH_ROWS")) {
@@ -339,14 +361,6 @@ void windowVsHeadless(Sides sides)
 // ---- append_ms_10000 -------------------------------------------------------------------------
 
 // Turns the sampling of `perf record -D -1 --control fifo:CTL,ACK` on and off around measured spans.
-// Minor page faults of the calling thread so far: on a VM each costs far more than its instructions.
-long threadMinorFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_minflt;
-}
-
 class PerfControl
 {
 public:
