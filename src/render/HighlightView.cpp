@@ -11,6 +11,7 @@
 #include <QSGRectangleNode>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -35,9 +36,65 @@ public:
     int openTileIndex = -1;
 };
 
-// The kept image of an open block's last tile grows in steps of this width, so that a line being
-// written does not make a new image at every character.
-constexpr int kOpenTileWidthStep = 128;
+// Tiles are opaque (the background is painted first): without an alpha channel, a texture of the
+// software renderer takes the image's pixels as they are instead of scanning them for alpha and
+// copying them, and draws them as a copy rather than a blend.
+constexpr QImage::Format kTileFormat = QImage::Format_RGB32;
+
+// Tile images are a tile tall and as wide as the tile in steps of this width, so that a line being
+// written does not make a new image at every character and images of a few sizes serve all tiles.
+constexpr int kTileWidthStep = 128;
+
+QSize tileImageSize(int minimumWidth, qreal dpr)
+{
+    const int step = int(std::ceil(kTileWidthStep * dpr));
+    return QSize(std::max(step, (minimumWidth + step - 1) / step * step), int(std::ceil(HighlightView::kTileHeight * dpr)));
+}
+
+/**
+ * @brief Tile images, taken again once the texture that showed one has let it go: a new image is
+ *        memory written for the first time, and on a virtual machine every such page costs a fault
+ *        that outweighs painting it.
+ */
+class TileImagePool
+{
+public:
+    static QImage take(const QSize &size, qreal dpr)
+    {
+        std::vector<QImage> &images = pool();
+        for (auto it = images.begin(); it != images.end(); ++it) {
+            if (it->size() == size && it->isDetached()) {
+                QImage image = std::move(*it);
+                images.erase(it);
+                image.setDevicePixelRatio(dpr);
+                return image;
+            }
+        }
+        QImage image(size, kTileFormat);
+        image.setDevicePixelRatio(dpr);
+        return image;
+    }
+    /** @brief Keeps @p image, which a texture shows, to be taken again when the texture is gone. */
+    static void give(const QImage &image)
+    {
+        std::vector<QImage> &images = pool();
+        if (images.size() >= kImages) {
+            const auto idle = std::find_if(images.begin(), images.end(), [](const QImage &i) { return i.isDetached(); });
+            if (idle == images.end())
+                return;
+            images.erase(idle); // the oldest unused one
+        }
+        images.push_back(image);
+    }
+
+private:
+    static constexpr size_t kImages = 8;
+    static std::vector<QImage> &pool()
+    {
+        static thread_local std::vector<QImage> images; // the thread that syncs the scene graph
+        return images;
+    }
+};
 
 } // namespace
 
@@ -267,38 +324,32 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         if (tile && rect.bottom() <= m_dirtyFromY && tile->rect() == rect)
             continue;
         const QSize pixels = (rect.size() * dpr).toSize();
-        QImage image;
+        // A tile a block still being written keeps is painted again from its first changed line
+        // down; the rows above it are taken over from the image it showed.
         const bool kept = tile && root->openTileIndex == i && root->openTile.width() >= pixels.width();
-        if (i == openIndex || kept) {
-            // Painted again from the first changed line down, into the image kept from the last
-            // frame when it still holds the tile; anew otherwise.
-            qreal from = 0;
-            if (kept)
-                from = std::max<qreal>(0, std::min(m_dirtyFromY, tile->rect().bottom()) - top);
-            else
-                root->openTile = openTileImage(pixels.width(), dpr);
-            root->openTileIndex = i;
+        QImage image = TileImagePool::take(tileImageSize(kept ? root->openTile.width() : pixels.width(), dpr), dpr);
+        qreal from = 0;
+        if (kept && image.size() == root->openTile.size()) {
             // From a whole row of pixels: the band holds every pixel of the lines drawn into it.
-            from = std::floor(from * dpr) / dpr;
-            {
-                QPainter painter(&root->openTile);
-                const QSizeF whole = QSizeF(root->openTile.size()) / dpr;
-                painter.setClipRect(QRectF(0, from, whole.width(), whole.height() - from));
-                painter.translate(0, -top);
-                paint(&painter);
-            }
-            image = root->openTile;
-            if (i != openIndex) {
-                root->openTile = QImage(); // the texture holds what it shows
-                root->openTileIndex = -1;
-            }
-        } else {
-            image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(dpr);
+            const int rows = int(std::floor(std::max<qreal>(0, std::min(m_dirtyFromY, tile->rect().bottom()) - top) * dpr));
+            std::memcpy(image.bits(), root->openTile.constBits(), size_t(rows) * size_t(image.bytesPerLine()));
+            from = rows / dpr;
+        }
+        {
+            // The whole image is painted, also beyond the tile's rect: a texture sampled at the
+            // rect's edges reads what is drawn there.
             QPainter painter(&image);
-            painter.setClipRect(QRectF(QPointF(0, 0), rect.size()));
-            painter.translate(0, -rect.top());
+            const QSizeF whole = QSizeF(image.size()) / dpr;
+            painter.setClipRect(QRectF(0, from, whole.width(), whole.height() - from));
+            painter.translate(0, -top);
             paint(&painter);
+        }
+        if (i == openIndex) {
+            root->openTile = image;
+            root->openTileIndex = i;
+        } else if (root->openTileIndex == i) {
+            root->openTile = QImage();
+            root->openTileIndex = -1;
         }
         const bool fresh = !tile;
         if (fresh) {
@@ -307,6 +358,7 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             tile->setFiltering(QSGTexture::Linear);
         }
         tile->setTexture(window()->createTextureFromImage(image));
+        TileImagePool::give(image);
         tile->setSourceRect(QRectF(QPointF(0, 0), QSizeF(pixels)));
         tile->setRect(rect);
         if (fresh) // a renderer reads the texture of a node as soon as it is added
@@ -320,15 +372,6 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     m_dirtyFromY = std::numeric_limits<qreal>::max();
     m_heldTiles = int(std::count_if(root->tiles.begin(), root->tiles.end(), [](QSGImageNode *t) { return t; }));
     return root;
-}
-
-QImage HighlightView::openTileImage(int minimumWidth, qreal dpr)
-{
-    const int step = int(std::ceil(kOpenTileWidthStep * dpr));
-    const int w = std::max(step, (minimumWidth + step - 1) / step * step);
-    QImage image(w, int(std::ceil(kTileHeight * dpr)), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    return image;
 }
 
 qreal HighlightView::tileWidth(qreal top, qreal bottom) const

@@ -83,8 +83,6 @@ private:
     qreal lineWidth(const QString &text, const QFontMetricsF &metrics) const;
     /** @brief Width of the tile from @p top to @p bottom: as wide as its lines need. */
     qreal tileWidth(qreal top, qreal bottom) const;
-    /** @brief A tile image for a block still being written: a tile tall, at least @p minimumWidth pixels wide. */
-    static QImage openTileImage(int minimumWidth, qreal dpr);
     /** @brief How one line is drawn: glyph runs, or a layout when the line needs shaping. */
     struct PaintedLine
     {
