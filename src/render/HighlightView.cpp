@@ -336,11 +336,12 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             from = rows / dpr;
         }
         {
-            // The whole image is painted, also beyond the tile's rect: a texture sampled at the
-            // rect's edges reads what is drawn there.
+            // A pixel beyond the tile's rect is painted too, as a texture sampled at the rect's edges
+            // reads it; the whole width of a tile that may grow, whose unchanged rows are kept.
             QPainter painter(&image);
             const QSizeF whole = QSizeF(image.size()) / dpr;
-            painter.setClipRect(QRectF(0, from, whole.width(), whole.height() - from));
+            const qreal wide = i == openIndex ? whole.width() : std::min(whole.width(), rect.width() + 1 / dpr);
+            painter.setClipRect(QRectF(0, from, wide, whole.height() - from));
             painter.translate(0, -top);
             paint(&painter);
         }
