@@ -411,6 +411,74 @@ private Q_SLOTS:
             QVERIFY(history.holdsMessage(shown.first(), A));
     }
 
+    // Whether the channel holds a record is answered right after every kind of change, also once
+    // the question was asked before the change: appends, a delete, a replacement, a cut, an erasure
+    // and the stored text changed by another instance (read anew: its records are new ones).
+    void holdsMessageFollowsEveryChange_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("appends") << "append";
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("replace") << "replace";
+        QTest::newRow("cut") << "cut";
+        QTest::newRow("erase") << "erase";
+        QTest::newRow("changed underneath") << "underneath";
+    }
+    void holdsMessageFollowsEveryChange()
+    {
+        QFETCH(QString, operation);
+        m_store->setString(A, stored({"user:q", "assistant:r", "user:q2", "assistant:r2"}));
+        ChatHistory history(*m_store);
+        const ChatMessageList shown = history.getMessagesForPromptChannel(A);
+        const ChatMessagePtr outsider = msg(QStringLiteral("user"), QStringLiteral("q"));
+        for (const ChatMessagePtr &record : shown)
+            QVERIFY(history.holdsMessage(record, A));
+        QVERIFY(!history.holdsMessage(outsider, A));
+        QVERIFY(!history.holdsMessage(nullptr, A));
+
+        ChatMessageList held = shown; // what the channel holds afterwards
+        ChatMessageList gone;         // records it held before and no longer does
+        if (operation == QLatin1String("append")) {
+            for (int i = 0; i < 3; ++i) {
+                const ChatMessagePtr added = msg(QStringLiteral("user"), QStringLiteral("more %1").arg(i));
+                QVERIFY(!history.holdsMessage(added, A));
+                history.addMessageWithPromptChannel(added, A);
+                QVERIFY(history.holdsMessage(added, A));
+                held << added;
+            }
+        } else if (operation == QLatin1String("delete")) {
+            history.deleteMessageWithPromptChannel(shown.at(1), A);
+            gone << held.takeAt(1);
+        } else if (operation == QLatin1String("replace")) {
+            const ChatMessagePtr replacement = msg(QStringLiteral("assistant"), QStringLiteral("new"));
+            history.replaceMessageWithPromptChannel(shown.at(3), replacement, A);
+            gone << held.at(3);
+            held[3] = replacement;
+        } else if (operation == QLatin1String("cut")) {
+            QCOMPARE(history.deleteMessagesFromPromptChannel(shown.at(2), A), 2);
+            gone << held.mid(2);
+            held = held.mid(0, 2);
+        } else if (operation == QLatin1String("erase")) {
+            history.deleteMessageForPromptChannel(A);
+            gone = held;
+            held.clear();
+        } else {
+            ChatHistory other(*m_store);
+            other.addMessageWithPromptChannel(msg(QStringLiteral("user"), QStringLiteral("elsewhere")), A);
+            const ChatMessageList now = history.getMessagesForPromptChannel(A);
+            QCOMPARE(now.size(), 5);
+            gone = held;
+            held = now;
+        }
+        for (const ChatMessagePtr &record : held)
+            QVERIFY2(history.holdsMessage(record, A), qPrintable(record->describe()));
+        for (const ChatMessagePtr &record : gone) {
+            if (!held.contains(record))
+                QVERIFY2(!history.holdsMessage(record, A), qPrintable(record->describe()));
+        }
+        QVERIFY(!history.holdsMessage(outsider, A));
+    }
+
     // A single delete removes exactly the shown record, wherever it came from.
     void deleteRemovesExactlyTheShownRecord_data()
     {

@@ -115,6 +115,8 @@ void ChatHistory::addMessageWithPromptChannel(const ChatMessagePtr &message, con
         target.text = ChannelText::continuing(m_store.getString(promptId).value_or(QString()), target.records.size());
     }
     target.records.append(message);
+    if (target.heldKnown)
+        target.held.insert(message.get());
     if (!target.text) {
         _saveHistoryWithPromptChannel(promptId, target);
         return;
@@ -133,6 +135,7 @@ void ChatHistory::deleteMessageWithPromptChannel(const ChatMessagePtr &message, 
     if (index < 0)
         return; // not part of this channel's stored conversation: nothing to remove
     target.records.removeAt(index);
+    target.heldKnown = false;
     _saveHistoryWithPromptChannel(promptId, target);
 }
 
@@ -148,6 +151,7 @@ void ChatHistory::replaceMessageWithPromptChannel(const ChatMessagePtr &old, con
     LogUtils::info(QStringLiteral("ChatHistory"),
                    QStringLiteral("replaceMessageWithPromptChannel:") + replacement->describe());
     target.records[index] = replacement;
+    target.heldKnown = false;
     _saveHistoryWithPromptChannel(promptId, target);
 }
 
@@ -159,6 +163,7 @@ int ChatHistory::deleteMessagesFromPromptChannel(const ChatMessagePtr &first, co
         return 0;
     const int removed = target.records.size() - index;
     target.records.erase(target.records.begin() + index, target.records.end());
+    target.heldKnown = false;
     _saveHistoryWithPromptChannel(promptId, target);
     return removed;
 }
@@ -172,7 +177,15 @@ void ChatHistory::deleteMessageForPromptChannel(const QString &promptId)
 
 bool ChatHistory::holdsMessage(const ChatMessagePtr &message, const QString &promptId)
 {
-    return channel(promptId).records.contains(message);
+    Channel &target = channel(promptId);
+    if (!target.heldKnown) {
+        target.held.clear();
+        target.held.reserve(target.records.size());
+        for (const ChatMessagePtr &record : qAsConst(target.records))
+            target.held.insert(record.get());
+        target.heldKnown = true;
+    }
+    return message && target.held.contains(message.get());
 }
 
 void ChatHistory::_saveHistoryWithPromptChannel(const QString &promptId, Channel &target)

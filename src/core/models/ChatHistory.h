@@ -4,6 +4,7 @@
 #include "models/ChatMessage.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -84,6 +85,13 @@ private:
         quint64 revision = 0;    ///< the store's revision of the text these records mirror
         /** What the store holds, as it is handed to it; made at the first write of the records. */
         std::optional<ChannelText> text;
+        /**
+         * The records as a set, for holdsMessage(): made at its first question, kept while records
+         * are appended, made again after any other change (a long conversation is not searched
+         * through for every message stored).
+         */
+        QSet<const ChatMessage *> held;
+        bool heldKnown = false;
     };
     /** @brief The channel's records, decoded again when the stored text changed underneath. */
     Channel &channel(const QString &promptId);
