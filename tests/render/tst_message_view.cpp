@@ -2,6 +2,8 @@
 #include "RenderModule.h"
 #include "i18n/AppLocalizations.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -530,8 +532,13 @@ private Q_SLOTS:
         QTRY_COMPARE(findAll(root, "messageText").size(), pieces.size()); // no list around: all rendered
         for (int i = 1; i < pieces.size(); ++i)
             QCOMPARE(pieces.at(i)->y(), pieces.at(i - 1)->y() + pieces.at(i - 1)->height());
+        // In the order shown: pieces made asynchronously may come in another order among the children.
+        QList<QQuickItem *> texts = findAll(root, "messageText");
+        std::sort(texts.begin(), texts.end(), [root](QQuickItem *a, QQuickItem *b) {
+            return a->mapToItem(root, QPointF()).y() < b->mapToItem(root, QPointF()).y();
+        });
         QString shown;
-        for (QQuickItem *text : findAll(root, "messageText")) {
+        for (QQuickItem *text : texts) {
             auto *document = text->property("textDocument").value<QQuickTextDocument *>();
             QVERIFY(document);
             shown += document->textDocument()->toPlainText() + QLatin1Char(' ');
