@@ -1,5 +1,9 @@
 // The chat window as users see it: the application's QML (MyApp.qml, ChatScreen.qml) on the
-// offscreen platform with the real ChatScreenState, measured on the UI thread.
+// offscreen platform with the real ChatScreenState, measured on the UI thread. The software scene
+// graph draws on the UI thread (its basic render loop), whose CPU then holds everything. The app's
+// window draws on Qt's render thread (the threaded loop Qt picks for OpenGL): QSG_RENDER_LOOP=threaded
+// measures that way, UI-thread CPU then being the UI thread's own CPU plus the scene graph's
+// synchronisation it waits for, while the painting after it runs beside it.
 //   window_vs_headless       one streamed exchange (64 KB in 16,000 events from a loopback server on
 //                            its own thread): UI-thread CPU through the window / through the headless
 //                            pipeline (ChatService -> ChatScreenState -> MessageRenderModel), same run
@@ -33,10 +37,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QAbstractEventDispatcher>
+#include <QMutex>
 #include <QPointer>
 #include <QProcess>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <future>
 
@@ -198,51 +204,66 @@ long threadMinorFaults()
 }
 
 /**
- * @brief UI-thread CPU time spent drawing frames, by phase: from the animation tick to the scene
- *        graph's synchronisation (polish), the synchronisation (updatePaintNode), and rendering (the
- *        software renderer draws on this thread).
+ * @brief CPU time spent drawing frames, by phase: the scene graph's synchronisation (updatePaintNode)
+ *        and rendering. Both run on the thread that draws: Qt's render thread with the threaded
+ *        render loop (the UI thread waits during the synchronisation), this thread with the basic one.
  */
 class FrameCpu
 {
 public:
     explicit FrameCpu(QQuickWindow *window)
     {
-        QObject::connect(window, &QQuickWindow::afterAnimating, window, [this] { m_mark = bench::threadCpuMs(); });
+        // Direct: the signals come from the drawing thread, whose own CPU clock is read.
         QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [this] {
-            m_polish += lap();
+            m_mark = bench::threadCpuMs();
             m_faultMark = threadMinorFaults();
-        });
+        }, Qt::DirectConnection);
         QObject::connect(window, &QQuickWindow::beforeRendering, window, [this] {
-            m_sync += lap();
+            add(&m_sync);
+            QMutexLocker lock(&m_mutex);
             m_syncFaults += threadMinorFaults() - m_faultMark;
-        });
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { m_render += lap(); });
+        }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { add(&m_render); }, Qt::DirectConnection);
     }
     void reset()
     {
-        m_polish = m_sync = m_render = 0;
+        QMutexLocker lock(&m_mutex);
+        m_sync = m_render = 0;
         m_syncFaults = 0;
+    }
+    /**
+     * @brief CPU of the frames that the UI thread waited for on another thread: the scene graph's
+     *        synchronisation on the render thread (0 when this thread drew, its own CPU has it).
+     */
+    double waitedMs() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_drawingThread && m_drawingThread != QThread::currentThread() ? m_sync : 0;
     }
     QString summary() const
     {
-        return QStringLiteral("frames %1 ms CPU: polish %2, sync %3 (%5 page faults), render %4")
-            .arg(m_polish + m_sync + m_render, 0, 'f', 1)
-            .arg(m_polish, 0, 'f', 1)
+        QMutexLocker lock(&m_mutex);
+        const bool threaded = m_drawingThread && QThread::currentThread() != m_drawingThread;
+        return QStringLiteral("frames %1 ms CPU %2: sync %3 (%5 page faults), render %4")
+            .arg(m_sync + m_render, 0, 'f', 1)
+            .arg(threaded ? QStringLiteral("on the render thread") : QStringLiteral("on this thread"))
             .arg(m_sync, 0, 'f', 1)
             .arg(m_render, 0, 'f', 1)
             .arg(m_syncFaults);
     }
 
 private:
-    double lap()
+    void add(double *phase)
     {
         const double now = bench::threadCpuMs();
-        const double spent = m_mark > 0 ? now - m_mark : 0;
+        QMutexLocker lock(&m_mutex);
+        m_drawingThread = QThread::currentThread();
+        *phase += m_mark > 0 ? now - m_mark : 0;
         m_mark = now;
-        return spent;
     }
-    double m_mark = 0;
-    double m_polish = 0;
+    mutable QMutex m_mutex;
+    QThread *m_drawingThread = nullptr;
+    double m_mark = 0; // only touched by the drawing thread
     double m_sync = 0;
     double m_render = 0;
     long m_faultMark = 0;
@@ -271,7 +292,7 @@ double windowExchangeMs(const QString &baseUrl, int expectedSize)
     const double streamed = bench::monotonicMs() - w0;
     // The last update reaches the window within a frame.
     processFor(50);
-    const double spent = bench::threadCpuMs() - t0;
+    const double spent = bench::threadCpuMs() - t0 + frameCpu.waitedMs();
     CALLGRIND_TOGGLE_COLLECT;
     logSpan("window", w0);
     std::printf("  window: %.0f ms CPU, stream over after %.0f ms, %d frames drawn (%s); %ld page faults\n", spent,
@@ -425,6 +446,11 @@ void appendAt10000()
         if (polished == 0)
             polished = bench::threadCpuMs();
     });
+    std::atomic<double> shownAt{0}; // wall clock when the first frame after the send was on screen
+    QObject::connect(app.window, &QQuickWindow::frameSwapped, app.window, [&shownAt] {
+        double none = 0;
+        shownAt.compare_exchange_strong(none, bench::monotonicMs());
+    }, Qt::DirectConnection);
     PerfControl perf;
     const int appends = std::max(6, qEnvironmentVariableIntValue("BENCH_APPENDS"));
     for (int r = 0; r < appends; ++r) {
@@ -435,6 +461,8 @@ void appendAt10000()
         perf.enable(r > 0);
         frameCpu.reset();
         polished = 0;
+        const double wall0 = bench::monotonicMs();
+        shownAt = 0;
         const long faults0 = threadMinorFaults();
         const double t0 = bench::threadCpuMs();
         send(controller, QStringLiteral("Another question %1").arg(r));
@@ -444,12 +472,15 @@ void appendAt10000()
         const long faultsSent = threadMinorFaults();
         app.service()->replies.last()->resolve(QStringLiteral("An answer with a list:\n\n- one\n- two\n\nand `code`."));
         const int before = frames;
-        waitUntil([&] { return frames > before && !controller->property("sending").toBool(); }, 5000);
-        const double spent = bench::threadCpuMs() - t0;
+        // Until a frame drawn after the send is on screen (with the threaded render loop a frame's
+        // signal reaches this thread queued, and may be one that began before the send).
+        waitUntil([&] { return shownAt > 0 && frames > before && !controller->property("sending").toBool(); }, 5000);
+        const double spent = bench::threadCpuMs() - t0 + frameCpu.waitedMs();
         perf.enable(false);
         if (phases) {
-            std::printf("    %.2f ms: send %.2f, then until the frame's polish ended %.2f; %s; page faults %ld + %ld\n",
-                        spent, sent - t0, polished - sent, qPrintable(frameCpu.summary()), faultsSent - faults0,
+            std::printf("    %.2f ms: send %.2f, then until the frame's polish ended %.2f; %s; on screen after %.2f ms; "
+                        "page faults %ld + %ld\n",
+                        spent, sent - t0, polished - sent, qPrintable(frameCpu.summary()), shownAt - wall0, faultsSent - faults0,
                         threadMinorFaults() - faultsSent);
         }
         if (r > 0) {
