@@ -34,6 +34,12 @@ public:
     // than its lines: the next update paints only its changed lines into it.
     QImage openTile;
     int openTileIndex = -1;
+
+    void forgetOpenTile()
+    {
+        openTile = QImage();
+        openTileIndex = -1;
+    }
 };
 
 // Tiles are opaque (the background is painted first): without an alpha channel, a texture of the
@@ -301,10 +307,8 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     // closed, and is let go after it.
     const HighlightedCode *code = m_block && m_block->code() ? m_block->code().get() : nullptr;
     const int openIndex = code && !code->isClosed() ? count - 1 : -1;
-    if (root->openTileIndex >= count || root->openTile.devicePixelRatio() != dpr) {
-        root->openTile = QImage();
-        root->openTileIndex = -1;
-    }
+    if (root->openTileIndex >= count || root->openTile.devicePixelRatio() != dpr)
+        root->forgetOpenTile();
     for (int i = 0; i < count; ++i) {
         QSGImageNode *&tile = root->tiles[size_t(i)];
         const qreal top = i * kTileHeight;
@@ -313,10 +317,8 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             if (tile && (i < shown.first - keep || i > shown.second + keep || bottom > m_dirtyFromY)) {
                 delete tile; // removes itself from the parent
                 tile = nullptr;
-                if (i == root->openTileIndex) {
-                    root->openTile = QImage();
-                    root->openTileIndex = -1;
-                }
+                if (i == root->openTileIndex)
+                    root->forgetOpenTile();
             }
             continue;
         }
@@ -349,8 +351,7 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             root->openTile = image;
             root->openTileIndex = i;
         } else if (root->openTileIndex == i) {
-            root->openTile = QImage();
-            root->openTileIndex = -1;
+            root->forgetOpenTile();
         }
         const bool fresh = !tile;
         if (fresh) {
@@ -365,10 +366,8 @@ QSGNode *HighlightView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         if (fresh) // a renderer reads the texture of a node as soon as it is added
             root->appendChildNode(tile);
     }
-    if (root->openTileIndex != openIndex) { // a tile that no longer grows, left unchanged
-        root->openTile = QImage();
-        root->openTileIndex = -1;
-    }
+    if (root->openTileIndex != openIndex) // a tile that no longer grows, left unchanged
+        root->forgetOpenTile();
     m_shownTiles = shown;
     m_dirtyFromY = std::numeric_limits<qreal>::max();
     m_heldTiles = int(std::count_if(root->tiles.begin(), root->tiles.end(), [](QSGImageNode *t) { return t; }));

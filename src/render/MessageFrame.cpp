@@ -16,14 +16,12 @@ namespace {
 // draws pixmaps; RoleIcon::image() rasterises the SVG).
 QPixmap iconPixmap(RoleIcon::Kind kind, const QSize &pixels)
 {
-    static QHash<QString, QPixmap> pixmaps;
-    const QString key = QStringLiteral("%1/%2x%3").arg(int(kind)).arg(pixels.width()).arg(pixels.height());
+    static QHash<quint64, QPixmap> pixmaps;
+    const quint64 key = quint64(kind) << 48 | quint64(quint32(pixels.width())) << 24 | quint32(pixels.height());
     auto found = pixmaps.constFind(key);
-    if (found != pixmaps.constEnd())
-        return *found;
-    QPixmap pixmap = QPixmap::fromImage(RoleIcon::image(kind, pixels));
-    pixmaps.insert(key, pixmap);
-    return pixmap;
+    if (found == pixmaps.constEnd())
+        found = pixmaps.insert(key, QPixmap::fromImage(RoleIcon::image(kind, pixels)));
+    return *found;
 }
 
 // The items' component, one per engine.
