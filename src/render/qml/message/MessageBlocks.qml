@@ -52,7 +52,7 @@ Column {
      * @brief Builds the rows that are near the visible part of the list. Runs where rows come (after
      *        the model's update, before the frame that shows them) and where the list moves. A row
      *        built above the visible part moves the list by the difference to its estimate, so that
-     *        what is shown stays in place.
+     *        what is shown stays in place (keepShownInPlace).
      */
     function buildNear() {
         if (!waiting || !_complete || _building)
@@ -112,9 +112,25 @@ Column {
         }
         waiting = left
         // A list that follows its end puts itself there; a flick or drag sets its own positions.
-        if (shift !== 0 && !followsEnd && !view.moving)
-            view.contentY += shift
+        if (shift !== 0 && !followsEnd && !view.moving) {
+            _shift += shift
+            Qt.callLater(keepShownInPlace)
+        }
         _building = false
+    }
+
+    /**
+     * @brief Moves the list by what rows built above the visible part gained, from the event loop:
+     *        building runs in the list's own updates and in bindings of this column, where moving
+     *        the list would refill it and hand this very row another message in the middle of them.
+     *        A list that follows its end (the chat's, while `following`) puts itself there.
+     */
+    property real _shift: 0
+    function keepShownInPlace() {
+        const shift = _shift
+        _shift = 0
+        if (view && !view.moving && view.following !== true)
+            view.contentY += shift
     }
 
     // The list's band and the model's updates are watched only once a row waits: most messages
