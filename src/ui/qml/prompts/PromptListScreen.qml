@@ -233,7 +233,9 @@ Page {
         modal: true
         title: Localization.text("delete")
         contentItem: Label {
-            text: Localization.text("delete_prompt_confirmation")
+            // Wrapped only while shown: wrapped while the window had no size yet, the text's height
+            // and the dialog's fed each other at start.
+            text: deleteDialog.visible ? Localization.text("delete_prompt_confirmation") : ""
             wrapMode: Text.Wrap
         }
         footer: DialogFooter {
