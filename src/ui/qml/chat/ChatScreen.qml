@@ -276,15 +276,30 @@ Page {
                     Qt.callLater(keepAtEnd)
                     return
                 }
+                // A layout whose end moves with every move to it (rows taken up and let go at the
+                // edge of the list's cache, heights estimated anew) would go on within one turn of
+                // the event loop and never draw: past a few moves the end waits for the next turn.
+                if (_endMoves >= 24) {
+                    Qt.callLater(keepAtEnd)
+                    return
+                }
+                if (_endMoves === 0)
+                    Qt.callLater(endMovesDone)
                 _positioning = true
                 // Moving may build rows above with heights that differ from the estimate: again then.
                 for (let i = 0; i < 3; ++i) {
                     const end = Math.max(originY, originY + contentHeight - height)
                     if (Math.abs(contentY - end) < 0.5)
                         break
+                    ++_endMoves
                     contentY = end
                 }
                 _positioning = false
+            }
+            /** @brief Moves to the end made by stayAtEnd in this turn of the event loop. */
+            property int _endMoves: 0
+            function endMovesDone() {
+                _endMoves = 0
             }
             /** @brief Stops following and puts @p row in the middle of the view. */
             function showRow(row) {
