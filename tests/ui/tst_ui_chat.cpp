@@ -401,6 +401,44 @@ private Q_SLOTS:
         }
     }
 
+    // A layout whose end moves again with every move to it (here: the content's height changed
+    // over and over within one turn of the event loop) does not keep the following list chasing it
+    // in that turn, where nothing is drawn and nothing deleted later is deleted; the list is at the
+    // end of its content after the turn.
+    void endThatKeepsMovingIsReachedInTheNextTurn()
+    {
+        m_app.reset();
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
+            setKey(store);
+            PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
+            ChatHistory history(store);
+            for (int i = 0; i < 40; ++i)
+                history.addMessageWithPromptChannel(
+                    ChatMessage::create(i % 2 ? "assistant" : "user", QStringLiteral("Message %1\n\nwith a second paragraph").arg(i)),
+                    "42");
+        });
+        QVERIFY(app.waitReady());
+        QQuickItem *list = app.item(QStringLiteral("messageList"));
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 3000);
+        QTest::qWait(100);
+
+        QSignalSpy moves(list, SIGNAL(contentYChanged()));
+        const double height = list->property("contentHeight").toDouble();
+        for (int i = 0; i < 500; ++i)
+            list->setProperty("contentHeight", height + (i % 2 ? 40 : 80));
+        list->setProperty("contentHeight", height); // the layout settles
+        QVERIFY2(moves.count() < 100, qPrintable(QStringLiteral("the list moved %1 times in one turn").arg(moves.count())));
+        QVERIFY(moves.count() > 0); // it did follow for a while
+
+        auto atEnd = [list] {
+            const double end = list->property("originY").toDouble() + list->property("contentHeight").toDouble() - list->height();
+            return qAbs(list->property("contentY").toDouble() - end) < 1;
+        };
+        QTRY_VERIFY(atEnd());
+        QTest::qWait(100);
+        QVERIFY(atEnd());
+    }
+
     // While the list follows a growing reply, every frame drawn shows the end: the view moves in the
     // same frame as the content grows, never a frame later (a frame with the new lines below the
     // view, then a jump).
