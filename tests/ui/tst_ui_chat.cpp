@@ -27,6 +27,17 @@ class TestUiChat : public QObject
 
     static void setKey(PreferencesStore &store) { store.setString(PrefKeys::openaiApiKey, fakeApiKey()); }
 
+    /** @brief One prompt whose channel holds 40 short messages of two paragraphs, more than a screen. */
+    static void storeFortyMessages(PreferencesStore &store)
+    {
+        setKey(store);
+        PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
+        ChatHistory history(store);
+        for (int i = 0; i < 40; ++i)
+            history.addMessageWithPromptChannel(
+                ChatMessage::create(i % 2 ? "assistant" : "user", QStringLiteral("Message %1\n\nwith a second paragraph").arg(i)), "42");
+    }
+
     static void typeInto(UiTestApp &app, const QString &text, int cursor)
     {
         QQuickItem *input = app.item(QStringLiteral("inputField"));
@@ -229,15 +240,7 @@ private Q_SLOTS:
     void listFollowsNewContentOnlyAtTheEnd()
     {
         m_app.reset();
-        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
-            setKey(store);
-            PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
-            ChatHistory history(store);
-            for (int i = 0; i < 40; ++i)
-                history.addMessageWithPromptChannel(
-                    ChatMessage::create(i % 2 ? "assistant" : "user", QStringLiteral("Message %1\n\nwith a second paragraph").arg(i)),
-                    "42");
-        });
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, storeFortyMessages);
         QVERIFY(app.waitReady());
         QQuickItem *list = app.item(QStringLiteral("messageList"));
         QObject *controller = app.controller();
@@ -408,15 +411,7 @@ private Q_SLOTS:
     void endThatKeepsMovingIsReachedInTheNextTurn()
     {
         m_app.reset();
-        UiTestApp app(UiTestApp::Service::Scripted, nullptr, [&](PreferencesStore &store) {
-            setKey(store);
-            PromptStorage(store).savePrompts({Prompt::create("Only", "x", "c", "42", true)});
-            ChatHistory history(store);
-            for (int i = 0; i < 40; ++i)
-                history.addMessageWithPromptChannel(
-                    ChatMessage::create(i % 2 ? "assistant" : "user", QStringLiteral("Message %1\n\nwith a second paragraph").arg(i)),
-                    "42");
-        });
+        UiTestApp app(UiTestApp::Service::Scripted, nullptr, storeFortyMessages);
         QVERIFY(app.waitReady());
         QQuickItem *list = app.item(QStringLiteral("messageList"));
         QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 3000);
