@@ -283,15 +283,14 @@ Page {
                     Qt.callLater(keepAtEnd)
                     return
                 }
-                if (_endMoves === 0)
-                    Qt.callLater(endMovesDone)
                 _positioning = true
                 // Moving may build rows above with heights that differ from the estimate: again then.
                 for (let i = 0; i < 3; ++i) {
                     const end = Math.max(originY, originY + contentHeight - height)
                     if (Math.abs(contentY - end) < 0.5)
                         break
-                    ++_endMoves
+                    if (_endMoves++ === 0)
+                        Qt.callLater(endMovesDone)
                     contentY = end
                 }
                 _positioning = false
