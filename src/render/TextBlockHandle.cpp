@@ -312,8 +312,18 @@ bool TextBlockHandle::replaceParagraphText(const QString &shownHtml)
         edit.insertText(text.toString());
     } else {
         const ParagraphFormats &formats = paragraphFormats(openNow);
-        m_document->clear();
-        edit = QTextCursor(m_document);
+        if (m_document->rootFrame()->childFrames().isEmpty()) {
+            // Replaced within the edit block: clear() would lay the emptied document out and report
+            // its height at once, and the view would follow that height before the text comes.
+            edit.select(QTextCursor::Document);
+            edit.removeSelectedText();
+        } else {
+            // A table: cleared whole rather than trusting a selection across its cells.
+            edit.endEditBlock();
+            m_document->clear();
+            edit = QTextCursor(m_document);
+            edit.beginEditBlock();
+        }
         edit.setBlockFormat(formats.block);
         edit.setBlockCharFormat(formats.blockChar);
         edit.insertText(text.toString(), formats.text);

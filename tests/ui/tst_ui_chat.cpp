@@ -237,6 +237,13 @@ private Q_SLOTS:
         }
     }
 
+    // Where the reader is after moving half a screen up from where the list is now (the list's
+    // positions may be negative: its origin moves as rows above are laid out).
+    static double halfAScreenUp(QQuickItem *list)
+    {
+        return std::max(list->property("originY").toDouble(), list->property("contentY").toDouble() - list->height() / 2);
+    }
+
     void listFollowsNewContentOnlyAtTheEnd()
     {
         m_app.reset();
@@ -253,7 +260,7 @@ private Q_SLOTS:
         QVERIFY(!jump->isVisible());
 
         // Sending brings the user's message into view, wherever the reader was.
-        list->setProperty("contentY", list->property("contentY").toDouble() / 2);
+        list->setProperty("contentY", halfAScreenUp(list));
         QTRY_VERIFY(!controller->property("autoScroll").toBool());
         typeInto(app, QStringLiteral("more"), 4);
         QTest::keyClick(app.window, Qt::Key_Return);
@@ -263,7 +270,7 @@ private Q_SLOTS:
 
         // Reading further up while the reply streams: the list stays where the reader is, for
         // longer than any scroll delay, and offers the way back.
-        const double middle = list->property("contentY").toDouble() / 2;
+        const double middle = halfAScreenUp(list);
         list->setProperty("contentY", middle);
         QTRY_VERIFY(!controller->property("autoScroll").toBool());
         QTRY_VERIFY(jump->isVisible());

@@ -139,7 +139,7 @@ Page {
             model: screen.controller.messages
             spacing: 0
             boundsBehavior: Flickable.StopAtBounds
-            cacheBuffer: 400
+            cacheBuffer: 100
             // A row scrolled away is kept and given the next message that scrolls in (appending
             // an exchange then builds no row): its items, bindings and text documents stay.
             reuseItems: true
