@@ -139,9 +139,12 @@ Page {
             model: screen.controller.messages
             spacing: 0
             boundsBehavior: Flickable.StopAtBounds
-            cacheBuffer: 100
             // A row scrolled away is kept and given the next message that scrolls in (appending
-            // an exchange then builds no row): its items, bindings and text documents stay.
+            // an exchange then builds no row): its items, bindings and text documents stay. Rows
+            // are kept built only a little beyond the view, so that the rows an append pushes out
+            // are free for the next append from the first one on (with half a screen, the first
+            // few appends after opening a conversation built rows of their own).
+            cacheBuffer: 100
             reuseItems: true
             ScrollBar.vertical: ScrollBar {}
 
