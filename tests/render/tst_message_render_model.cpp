@@ -6,6 +6,7 @@
 #include "chat/MessageContent.h"
 
 #include <QAbstractItemModelTester>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
@@ -651,6 +652,38 @@ private Q_SLOTS:
         reused.append(QStringLiteral(" and more"));
         fresh.append(QStringLiteral(" and more"));
         QCOMPARE(reusedDocument.toHtml(), freshDocument.toHtml());
+    }
+
+    // A question shown by a row that held a reply with a list replaces the text in one edit: the
+    // view never sees the emptied document (laid out, its height dropping and coming back).
+    void plainQuestionReplacesARowInOneEdit()
+    {
+        auto rowOf = [](const QString &text, bool typed) {
+            MessageRenderModel model;
+            model.setHardBreaks(typed);
+            model.setContent(text);
+            model.flush();
+            return model.rows().at(0);
+        };
+        const BlockRow reply = rowOf(QStringLiteral("An answer with a list:\n\n- one\n- two\n\nand `code`."), false);
+        const BlockRow question = rowOf(QStringLiteral("Another question 5"), true);
+        TextBlockHandle handle;
+        QTextDocument document;
+        handle.replace(reply.html, reply.appendAt);
+        handle.attachDocument(&document);
+        int emptied = 0;
+        connect(&document, &QTextDocument::contentsChange, this, [&](int, int, int) {
+            emptied += document.isEmpty();
+        });
+        QVector<qreal> heights;
+        connect(document.documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                [&heights](const QSizeF &size) { heights.append(size.height()); });
+        handle.replace(question.html, question.appendAt, &reply.html);
+        QCOMPARE(document.toPlainText(), QStringLiteral("Another question 5"));
+        QCOMPARE(emptied, 0);
+        QVERIFY(!heights.isEmpty());
+        for (const qreal height : heights)
+            QCOMPARE(height, document.size().height());
     }
 
     void cachesStayWithinTheirBytes()
