@@ -669,6 +669,7 @@ private Q_SLOTS:
         const BlockRow question = rowOf(QStringLiteral("Another question 5"), true);
         TextBlockHandle handle;
         QTextDocument document;
+        document.documentLayout(); // laid out from the start, as a view's document is
         handle.replace(reply.html, reply.appendAt);
         handle.attachDocument(&document);
         int emptied = 0;
