@@ -319,10 +319,8 @@ bool TextBlockHandle::replaceParagraphText(const QString &shownHtml)
             edit.removeSelectedText();
         } else {
             // A table: cleared whole rather than trusting a selection across its cells.
-            edit.endEditBlock();
             m_document->clear();
             edit = QTextCursor(m_document);
-            edit.beginEditBlock();
         }
         edit.setBlockFormat(formats.block);
         edit.setBlockCharFormat(formats.blockChar);

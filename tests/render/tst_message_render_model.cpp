@@ -236,6 +236,16 @@ QStringList wholeRowShape(const QString &text)
     return rowShape(BlockRows::build(MarkdownRenderer(HighlightTheme::light()).render(text).blocks));
 }
 
+// The first row a render model makes of @p text (@p typed: a user's, line breaks kept).
+BlockRow firstRowOf(const QString &text, bool typed)
+{
+    MessageRenderModel model;
+    model.setHardBreaks(typed);
+    model.setContent(text);
+    model.flush();
+    return model.rows().at(0);
+}
+
 // Paragraphs with inline code, more than a few rows' worth of html.
 QString manyParagraphs(int count)
 {
@@ -627,15 +637,8 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QString, after);
         QFETCH(bool, typed);
-        auto rowOf = [typed](const QString &text) {
-            MessageRenderModel model;
-            model.setHardBreaks(typed);
-            model.setContent(text);
-            model.flush();
-            return model.rows().at(0);
-        };
-        const BlockRow first = rowOf(before);
-        const BlockRow second = rowOf(after);
+        const BlockRow first = firstRowOf(before, typed);
+        const BlockRow second = firstRowOf(after, typed);
         TextBlockHandle reused;
         QTextDocument reusedDocument;
         reused.replace(first.html, first.appendAt);
@@ -658,15 +661,8 @@ private Q_SLOTS:
     // view never sees the emptied document (laid out, its height dropping and coming back).
     void plainQuestionReplacesARowInOneEdit()
     {
-        auto rowOf = [](const QString &text, bool typed) {
-            MessageRenderModel model;
-            model.setHardBreaks(typed);
-            model.setContent(text);
-            model.flush();
-            return model.rows().at(0);
-        };
-        const BlockRow reply = rowOf(QStringLiteral("An answer with a list:\n\n- one\n- two\n\nand `code`."), false);
-        const BlockRow question = rowOf(QStringLiteral("Another question 5"), true);
+        const BlockRow reply = firstRowOf(QStringLiteral("An answer with a list:\n\n- one\n- two\n\nand `code`."), false);
+        const BlockRow question = firstRowOf(QStringLiteral("Another question 5"), true);
         TextBlockHandle handle;
         QTextDocument document;
         document.documentLayout(); // laid out from the start, as a view's document is
