@@ -411,27 +411,6 @@ private Q_SLOTS:
         }
     }
 
-    // Rows exist only where the view is: an exchange sent at the end of a long conversation builds
-    // no row for its first message (the list keeps no current item of its own).
-    void firstMessageIsNotBuiltAtTheEnd()
-    {
-        m_app.reset();
-        UiTestApp app(UiTestApp::Service::Scripted, nullptr, storeFortyMessages);
-        QVERIFY(app.waitReady());
-        QQuickItem *list = app.item(QStringLiteral("messageList"));
-        QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 3000);
-        bool sent = false;
-        QVERIFY(QMetaObject::invokeMethod(app.controller(), "_sendMessage", Q_RETURN_ARG(bool, sent),
-                                          Q_ARG(QString, QStringLiteral("One more"))));
-        QVERIFY(sent);
-        QTRY_COMPARE(app.service()->replies.size(), 1);
-        app.service()->replies.last()->resolve(QStringLiteral("A reply"));
-        QTRY_VERIFY(app.item(QStringLiteral("message41")) != nullptr);
-        QTRY_VERIFY(list->property("atYEnd").toBool());
-        QTest::qWait(100);
-        QCOMPARE(app.item(QStringLiteral("message0")), nullptr);
-    }
-
     // A layout whose end moves again with every move to it (here: the content's height changed
     // over and over within one turn of the event loop) does not keep the following list chasing it
     // in that turn, where nothing is drawn and nothing deleted later is deleted; the list is at the

@@ -146,9 +146,6 @@ Page {
             // few appends after opening a conversation built rows of their own).
             cacheBuffer: 100
             reuseItems: true
-            // No current item: the list would build the first message's row and keep it, wherever
-            // the view is (the chat list has no highlight or keyboard selection of its own).
-            currentIndex: -1
             ScrollBar.vertical: ScrollBar {}
 
             // Shown while the reader is away from the end: back to the latest message.
