@@ -173,6 +173,7 @@ Page {
                 FocusRing {
                     radius: width / 2
                 }
+                SoftwareFlatBackground {}
             }
 
             delegate: ChatMessageWidgetMarkdown {

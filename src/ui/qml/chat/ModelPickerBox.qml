@@ -36,4 +36,5 @@ ComboBox {
     onActivated: picker.choose(index)
 
     FocusRing {}
+    SoftwareFlatBackground {}
 }

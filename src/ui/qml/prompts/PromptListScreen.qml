@@ -178,6 +178,7 @@ Page {
             target: parent
             radius: width / 2
         }
+        SoftwareFlatBackground {}
     }
 
     /** @brief Opens the dialog for a new prompt (stored only on Save). */
