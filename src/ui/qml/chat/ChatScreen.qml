@@ -146,6 +146,9 @@ Page {
             // few appends after opening a conversation built rows of their own).
             cacheBuffer: 100
             reuseItems: true
+            // The list shows no highlight: without this it would move an (empty) highlight item
+            // after its current row with three animations, started again at every layout.
+            highlightFollowsCurrentItem: false
             ScrollBar.vertical: ScrollBar {}
 
             // Shown while the reader is away from the end: back to the latest message.
