@@ -15,7 +15,8 @@
 //                            --collect-atstart=no bench_window append). BENCH_PHASES=1 prints
 //                            each append's phases; BENCH_APPENDS=N makes N appends; with
 //                            BENCH_PERF_CTL/BENCH_PERF_ACK naming the fifos of perf record
-//                            -D -1 --control fifo:CTL,ACK, perf samples the measured appends only
+//                            -D -1 --control fifo:CTL,ACK, perf samples the measured appends only;
+//                            BENCH_SHOT=FILE.png saves the window after the last append
 //   soak_rss_growth_pct      RSS growth from reply 50 to reply 1,000 of 1,000 streamed 4 KB replies
 //   long_block_max_stall_ms  longest gap of the event loop while a stored 10 MB single-paragraph
 //                            message opens and the list is scrolled through it
@@ -40,6 +41,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QThread>
 
 #include <atomic>
@@ -494,6 +496,11 @@ void appendAt10000()
     std::printf("  append one exchange at %d messages: median %.2f ms CPU (frames drawn per append:%s)\n", count - 2,
                 bench::median(runs), qPrintable(framesPerAppend));
     bench::figure("append_ms_10000", bench::median(runs));
+    // What was measured, to look at: the window as the last append left it. (The software scene
+    // graph's grabWindow() gives nothing on the offscreen platform; the screen has the pixels.)
+    const QString shot = qEnvironmentVariable("BENCH_SHOT");
+    if (!shot.isEmpty() && !app.window->screen()->grabWindow(app.window->winId()).save(shot))
+        std::fprintf(stderr, "could not save %s\n", qPrintable(shot));
 }
 
 // ---- soak_rss_growth_pct ---------------------------------------------------------------------
