@@ -1,5 +1,7 @@
 // The settings page and the About page, loaded from their real QML and driven with mouse and keys.
 
+#include "Appearance.h"
+#include "RenderModule.h"
 #include "log/LogUtils.h"
 #include "models/Constants.h"
 #include "models/GlobalData.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickTextDocument>
@@ -127,6 +130,7 @@ private Q_SLOTS:
     void aboutPage();
     void aboutYearTakenAtEachPress();
     void changelogAndLicences();
+    void appearanceBesideTheChatWindows();
 
 private:
     QQuickItem *openSettings();
@@ -927,6 +931,50 @@ void TestSettingsScreen::changelogAndLicences()
     QTRY_COMPARE(current()->objectName(), QStringLiteral("licensesPage"));
     QQuickItem *list = current()->findChild<QQuickItem *>(QStringLiteral("licensesList"));
     QVERIFY(list->property("count").toInt() >= 5);
+}
+
+// In the app both modules are loaded, the chat window's Appearance first: the settings pages' own
+// singleton gives the same scheme and colours, follows a change of scheme, and makes QML warn of
+// nothing (one object as the singleton of two modules has "already a QQmlContext").
+void TestSettingsScreen::appearanceBesideTheChatWindows()
+{
+    registerRenderQmlTypes();
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg)
+            warnings.append(text);
+    });
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\n"
+                      "import Zelvo.Render 1.0 as Render\n"
+                      "import Zelvo.Settings 1.0 as Settings\n"
+                      "QtObject {\n"
+                      "    property bool windowDark: Render.Appearance.dark\n"
+                      "    property bool pagesDark: Settings.Appearance.dark\n"
+                      "    property string pagesText: Settings.Appearance.palette.promptText\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    Appearance *appearance = Appearance::instance();
+    const QString scheme = appearance->overrideScheme();
+    appearance->setOverrideScheme(QStringLiteral("dark"));
+    const bool darkAfterChange = object ? object->property("pagesDark").toBool() : false;
+    const QString darkText = object ? object->property("pagesText").toString() : QString();
+    appearance->setOverrideScheme(QStringLiteral("light"));
+    const bool lightAfterChange = object ? object->property("pagesDark").toBool() : true;
+    const QString lightText = object ? object->property("pagesText").toString() : QString();
+    appearance->setOverrideScheme(scheme);
+    qInstallMessageHandler(previous);
+
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QVERIFY(darkAfterChange);
+    QVERIFY(!lightAfterChange);
+    QCOMPARE(darkText, Appearance::colour(QStringLiteral("promptText"), true));
+    QCOMPARE(lightText, Appearance::colour(QStringLiteral("promptText"), false));
+    QCOMPARE(object->property("windowDark").toBool(), appearance->isDark());
 }
 
 QTEST_MAIN(TestSettingsScreen)

@@ -1,8 +1,8 @@
 #include "settings/SettingsModule.h"
 
-#include "Appearance.h"
 #include "LocalizationBridge.h"
 #include "settings/ColorSchemeSetting.h"
+#include "settings/SettingsAppearance.h"
 #include "settings/SettingsScreenState.h"
 
 #include <QtQml>
@@ -15,11 +15,10 @@ void registerSettingsQmlTypes()
                                                   QStringLiteral("made by SettingsScreenState"));
     qmlRegisterType<ColorSchemeSetting>("Zelvo.Settings", 1, 0, "ColorSchemeSetting");
     // The window's scheme and its colours (Zelvo.Render's Appearance), for pages shown on their own.
-    qmlRegisterSingletonType<Appearance>("Zelvo.Settings", 1, 0, "Appearance", [](QQmlEngine *, QJSEngine *) -> QObject * {
-        Appearance *appearance = Appearance::instance();
-        QQmlEngine::setObjectOwnership(appearance, QQmlEngine::CppOwnership);
-        return appearance;
-    });
+    qmlRegisterSingletonType<SettingsAppearance>("Zelvo.Settings", 1, 0, "Appearance",
+                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                     return new SettingsAppearance;
+                                                 });
     // The same texts as Zelvo.Ui's Localization, for the pages of this module (About, licences).
     qmlRegisterSingletonType<LocalizationBridge>("Zelvo.Settings", 1, 0, "Localization",
                                                  [](QQmlEngine *, QJSEngine *) -> QObject * {
