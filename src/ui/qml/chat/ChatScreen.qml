@@ -153,6 +153,7 @@ Page {
 
             // Shown while the reader is away from the end: back to the latest message.
             RoundButton {
+                id: jumpToLatest
                 objectName: "jumpToLatestButton"
                 parent: list
                 anchors.right: parent.right
@@ -176,7 +177,9 @@ Page {
                 FocusRing {
                     radius: width / 2
                 }
-                SoftwareFlatBackground {}
+                SoftwareFlatBackground {
+                    target: jumpToLatest.background
+                }
             }
 
             delegate: ChatMessageWidgetMarkdown {
@@ -619,6 +622,9 @@ Page {
 
     Dialog {
         id: keyDialog
+        SoftwareFlatBackground {
+            target: keyDialog.background
+        }
         objectName: "keyDialog"
         property string text: ""
         property string buttonText: ""
@@ -645,6 +651,9 @@ Page {
 
     Dialog {
         id: eraseDialog
+        SoftwareFlatBackground {
+            target: eraseDialog.background
+        }
         objectName: "eraseDialog"
         property string text: ""
         property string cancelText: ""

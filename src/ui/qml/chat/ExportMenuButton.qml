@@ -41,6 +41,9 @@ ToolButton {
 
     FocusRing {}
 
+    SoftwareFlatBackground {
+        target: menu.background
+    }
     Menu {
         id: menu
         objectName: "exportMenu"

@@ -36,5 +36,10 @@ ComboBox {
     onActivated: picker.choose(index)
 
     FocusRing {}
-    SoftwareFlatBackground {}
+    SoftwareFlatBackground {
+        target: box.background
+    }
+    SoftwareFlatBackground {
+        target: box.popup.background
+    }
 }

@@ -6,6 +6,9 @@ import "../common"
 // Asks before an edited message replaces the sent one: says how many later messages go.
 Dialog {
     id: dialog
+    SoftwareFlatBackground {
+        target: dialog.background
+    }
     objectName: "replaceDialog"
 
     /** @brief The chat state that asks and carries out the replacement. */

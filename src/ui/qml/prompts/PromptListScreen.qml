@@ -156,6 +156,7 @@ Page {
     }
 
     RoundButton {
+        id: addPromptButton
         objectName: "addPromptButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -178,7 +179,9 @@ Page {
             target: parent
             radius: width / 2
         }
-        SoftwareFlatBackground {}
+        SoftwareFlatBackground {
+            target: addPromptButton.background
+        }
     }
 
     /** @brief Opens the dialog for a new prompt (stored only on Save). */
@@ -226,6 +229,9 @@ Page {
 
     Dialog {
         id: deleteDialog
+        SoftwareFlatBackground {
+            target: deleteDialog.background
+        }
         objectName: "deletePromptDialog"
         property int row: -1
         parent: Overlay.overlay

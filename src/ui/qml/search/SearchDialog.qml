@@ -10,6 +10,9 @@ import "../common"
 // Enter or a click opens the message; Esc closes.
 Dialog {
     id: dialog
+    SoftwareFlatBackground {
+        target: dialog.background
+    }
     objectName: "searchDialog"
 
     /** @brief The user chose a result: show message @p messageRow of the channel @p channelId. */

@@ -7,6 +7,9 @@ import "../common"
 // The list of keyboard shortcuts (F1): keys on one side, what they do on the other.
 Dialog {
     id: dialog
+    SoftwareFlatBackground {
+        target: dialog.background
+    }
     objectName: "shortcutsDialog"
 
     /** @brief [{keys, text}] in the order shown. */
