@@ -2,7 +2,8 @@
 # Renders the settings page (empty store; stored values with speech languages; a rejected
 # temperature), the Add New Model dialog and the About, change log and licences pages to PNG files.
 #   scripts/screenshots-settings.sh [output directory] [locale] [light|dark]   (default: build-dev/screenshots/settings, en, light)
-# Uses xvfb-run so that Material draws fully (the offscreen platform drops some backgrounds).
+# Uses xvfb-run with OpenGL so that Material draws its shadows (the software scene graph draws no
+# shader effects).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build-dev/screenshots/settings}

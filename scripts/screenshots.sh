@@ -3,7 +3,8 @@
 # and About pages (scripts/screenshots-settings.sh).
 #   scripts/screenshots.sh [output directory] [locale] [WIDTHxHEIGHT] [light|dark]
 #   (default: build-dev/screenshots en 1100x720 light)
-# Runs under xvfb-run so that Material draws fully (the offscreen platform drops some backgrounds).
+# Runs under xvfb-run with OpenGL so that Material draws its shadows (the software scene graph
+# draws no shader effects: there raised controls and dialogs are drawn flat).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build-dev/screenshots}
