@@ -8,6 +8,7 @@
 #include "chat/MessageContentHold.h"
 #include "controls/PreciseTimer.h"
 #include "controls/ProgressRing.h"
+#include "controls/SoftwareFlatBackground.h"
 #include "conversation/ChatModelPicker.h"
 #include "conversation/ConversationExporter.h"
 #include "prompts/PromptListState.h"
@@ -33,6 +34,7 @@ void registerZelvoQmlTypes()
     qmlRegisterType<ConversationExporter>(uri, 1, 0, "ConversationExporter");
     qmlRegisterType<ChatModelPicker>(uri, 1, 0, "ChatModelPicker");
     qmlRegisterType<ProgressRing>(uri, 1, 0, "ProgressRing");
+    qmlRegisterType<SoftwareFlatBackground>(uri, 1, 0, "SoftwareFlatBackground");
     qmlRegisterType<PreciseTimer>(uri, 1, 0, "PreciseTimer");
     qmlRegisterUncreatableType<ChatScreenState>(uri, 1, 0, "ChatScreenState",
                                                 QStringLiteral("made by AppServices.createChatScreenState"));

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickTextDocument>
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void aboutYearTakenAtEachPress();
     void changelogAndLicences();
     void appearanceBesideTheChatWindows();
+    void raisedBackgroundsDrawnBySoftware();
 
 private:
     QQuickItem *openSettings();
@@ -975,6 +977,27 @@ void TestSettingsScreen::appearanceBesideTheChatWindows()
     QCOMPARE(darkText, Appearance::colour(QStringLiteral("promptText"), true));
     QCOMPARE(lightText, Appearance::colour(QStringLiteral("promptText"), false));
     QCOMPARE(object->property("windowDark").toBool(), appearance->isDark());
+}
+
+// The software scene graph draws no shader effects, and Material draws a raised control's or a
+// dialog's background as a layer under one: there the layer is off, so the background itself shows.
+void TestSettingsScreen::raisedBackgroundsDrawnBySoftware()
+{
+    if (QQuickWindow::sceneGraphBackend() != QLatin1String("software"))
+        QSKIP("runs with the software scene graph (QT_QUICK_BACKEND=software, as the suite does)");
+    QVERIFY(openSettings());
+    QObject *dialog = m_page->findChild<QObject *>(QStringLiteral("addModelDialog"));
+    QVERIFY(dialog);
+    const QList<QObject *> controls{find("addModelButton"), find("colorSchemeComboBox"), dialog};
+    for (QObject *control : controls) {
+        QVERIFY(control);
+        auto *background = control->property("background").value<QQuickItem *>();
+        QVERIFY2(background, qPrintable(control->objectName()));
+        QVERIFY2(!QQmlProperty::read(background, QStringLiteral("layer.enabled")).toBool(), qPrintable(control->objectName()));
+    }
+    click(find("addModelButton"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QVERIFY(dialog->property("background").value<QQuickItem *>()->isVisible());
 }
 
 QTEST_MAIN(TestSettingsScreen)

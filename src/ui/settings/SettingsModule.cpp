@@ -1,6 +1,7 @@
 #include "settings/SettingsModule.h"
 
 #include "LocalizationBridge.h"
+#include "controls/SoftwareFlatBackground.h"
 #include "settings/ColorSchemeSetting.h"
 #include "settings/SettingsAppearance.h"
 #include "settings/SettingsScreenState.h"
@@ -14,6 +15,7 @@ void registerSettingsQmlTypes()
     qmlRegisterUncreatableType<ServerModelsState>("Zelvo.Settings", 1, 0, "ServerModelsState",
                                                   QStringLiteral("made by SettingsScreenState"));
     qmlRegisterType<ColorSchemeSetting>("Zelvo.Settings", 1, 0, "ColorSchemeSetting");
+    qmlRegisterType<SoftwareFlatBackground>("Zelvo.Settings", 1, 0, "SoftwareFlatBackground");
     // The window's scheme and its colours (Zelvo.Render's Appearance), for pages shown on their own.
     qmlRegisterSingletonType<SettingsAppearance>("Zelvo.Settings", 1, 0, "Appearance",
                                                  [](QQmlEngine *, QJSEngine *) -> QObject * {

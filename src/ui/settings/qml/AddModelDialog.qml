@@ -1,10 +1,14 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
+import Zelvo.Settings 1.0
 
 // "Add New Model": one name field, Cancel and Add. Any dismissal other than Add is Cancel.
 Dialog {
     id: dialog
+    SoftwareFlatBackground {
+        target: dialog.background
+    }
     objectName: "addModelDialog"
 
     /** @brief Add was chosen with @p name exactly as typed. */

@@ -162,6 +162,7 @@ Page {
                         color: Appearance.palette.promptText
                     }
                     ComboBox {
+                        id: modelComboBox
                         objectName: "modelComboBox"
                         Layout.preferredWidth: 300
                         model: settingsState.models
@@ -169,10 +170,14 @@ Page {
                         displayText: settingsState.selectedModel
                         Accessible.name: settingsState.loc("selectModel")
                         onActivated: settingsState.selectModel(index)
+                        SoftwareFlatBackground {
+                            target: modelComboBox.background
+                        }
                     }
                 }
                 Item { Layout.fillWidth: true }
                 RoundButton {
+                    id: addModelButton
                     objectName: "addModelButton"
                     icon.source: "qrc:/qml/settings/icons/plus.svg"
                     highlighted: true
@@ -184,6 +189,9 @@ Page {
                     ToolTip.text: "Add Model"
                     Accessible.name: "Add Model"
                     onClicked: addModelDialog.open()
+                    SoftwareFlatBackground {
+                        target: addModelButton.background
+                    }
                 }
             }
             ServerModelsPanel {
@@ -239,6 +247,7 @@ Page {
                         elide: Text.ElideRight
                     }
                     ComboBox {
+                        id: ttsLanguageComboBox
                         objectName: "ttsLanguageComboBox"
                         Layout.fillWidth: true
                         visible: settingsState.ttsLanguages.length > 0
@@ -247,6 +256,9 @@ Page {
                         displayText: settingsState.ttsShownLanguage
                         Accessible.name: settingsState.loc("ttsLanguage")
                         onActivated: settingsState.selectTtsLanguage(index)
+                        SoftwareFlatBackground {
+                            target: ttsLanguageComboBox.background
+                        }
                     }
                     Label {
                         objectName: "noTtsLanguagesLabel"
@@ -271,6 +283,7 @@ Page {
                         elide: Text.ElideRight
                     }
                     ComboBox {
+                        id: sttLanguageComboBox
                         objectName: "sttLanguageComboBox"
                         Layout.fillWidth: true
                         visible: settingsState.speechLocaleNames.length > 0
@@ -278,6 +291,9 @@ Page {
                         currentIndex: settingsState.sttLocaleIndex
                         Accessible.name: settingsState.loc("sttLanguage")
                         onActivated: settingsState.selectSttLocale(index)
+                        SoftwareFlatBackground {
+                            target: sttLanguageComboBox.background
+                        }
                     }
                     Label {
                         objectName: "noSttLanguagesLabel"
@@ -303,6 +319,7 @@ Page {
                     elide: Text.ElideRight
                 }
                 ComboBox {
+                    id: colorSchemeComboBox
                     objectName: "colorSchemeComboBox"
                     Layout.fillWidth: true
                     Layout.maximumWidth: 360
@@ -313,6 +330,9 @@ Page {
                     onActivated: colorScheme.choice = index
                     ColorSchemeSetting {
                         id: colorScheme
+                    }
+                    SoftwareFlatBackground {
+                        target: colorSchemeComboBox.background
                     }
                 }
             }
