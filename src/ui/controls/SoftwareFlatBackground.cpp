@@ -3,13 +3,16 @@
 #include <QQmlProperty>
 #include <QQuickWindow>
 
-SoftwareFlatBackground::SoftwareFlatBackground(QObject *parent) : QObject(parent)
-{
-}
-
-bool SoftwareFlatBackground::softwareSceneGraph()
+namespace {
+// The backend is chosen once for the process, before any window exists.
+bool softwareSceneGraph()
 {
     return QQuickWindow::sceneGraphBackend() == QLatin1String("software");
+}
+} // namespace
+
+SoftwareFlatBackground::SoftwareFlatBackground(QObject *parent) : QObject(parent)
+{
 }
 
 void SoftwareFlatBackground::setTarget(QQuickItem *target)

@@ -30,9 +30,6 @@ public:
     QQuickItem *target() const { return m_target; }
     void setTarget(QQuickItem *target);
 
-    /** @brief True for the software scene graph (the backend is chosen once, before any window). */
-    static bool softwareSceneGraph();
-
 Q_SIGNALS:
     void targetChanged();
 

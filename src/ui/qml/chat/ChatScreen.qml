@@ -622,9 +622,6 @@ Page {
 
     Dialog {
         id: keyDialog
-        SoftwareFlatBackground {
-            target: keyDialog.background
-        }
         objectName: "keyDialog"
         property string text: ""
         property string buttonText: ""
@@ -647,13 +644,13 @@ Page {
                 }
             }
         }
+        SoftwareFlatBackground {
+            target: keyDialog.background
+        }
     }
 
     Dialog {
         id: eraseDialog
-        SoftwareFlatBackground {
-            target: eraseDialog.background
-        }
         objectName: "eraseDialog"
         property string text: ""
         property string cancelText: ""
@@ -682,6 +679,9 @@ Page {
                     eraseDialog.close()
                 }
             }
+        }
+        SoftwareFlatBackground {
+            target: eraseDialog.background
         }
     }
 

@@ -6,9 +6,6 @@ import "../common"
 // Asks before an edited message replaces the sent one: says how many later messages go.
 Dialog {
     id: dialog
-    SoftwareFlatBackground {
-        target: dialog.background
-    }
     objectName: "replaceDialog"
 
     /** @brief The chat state that asks and carries out the replacement. */
@@ -53,5 +50,8 @@ Dialog {
             dialog.confirmText = confirmText
             dialog.open()
         }
+    }
+    SoftwareFlatBackground {
+        target: dialog.background
     }
 }

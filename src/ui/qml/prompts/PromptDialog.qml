@@ -8,9 +8,6 @@ import "../common"
 // The dialog that edits a prompt's title and content. Any dismissal other than Save is Cancel.
 Dialog {
     id: dialog
-    SoftwareFlatBackground {
-        target: dialog.background
-    }
     objectName: "promptDialog"
 
     /** @brief Id of the edited prompt; empty for a new one. */
@@ -117,5 +114,8 @@ Dialog {
             text: Localization.text("save")
             onClicked: dialog.accept()
         }
+    }
+    SoftwareFlatBackground {
+        target: dialog.background
     }
 }

@@ -229,9 +229,6 @@ Page {
 
     Dialog {
         id: deleteDialog
-        SoftwareFlatBackground {
-            target: deleteDialog.background
-        }
         objectName: "deletePromptDialog"
         property int row: -1
         parent: Overlay.overlay
@@ -261,6 +258,9 @@ Page {
                     deleteDialog.close()
                 }
             }
+        }
+        SoftwareFlatBackground {
+            target: deleteDialog.background
         }
     }
 }

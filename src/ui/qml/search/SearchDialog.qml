@@ -10,9 +10,6 @@ import "../common"
 // Enter or a click opens the message; Esc closes.
 Dialog {
     id: dialog
-    SoftwareFlatBackground {
-        target: dialog.background
-    }
     objectName: "searchDialog"
 
     /** @brief The user chose a result: show message @p messageRow of the channel @p channelId. */
@@ -139,5 +136,8 @@ Dialog {
                 }
             }
         }
+    }
+    SoftwareFlatBackground {
+        target: dialog.background
     }
 }

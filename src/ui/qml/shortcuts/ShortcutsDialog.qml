@@ -7,9 +7,6 @@ import "../common"
 // The list of keyboard shortcuts (F1): keys on one side, what they do on the other.
 Dialog {
     id: dialog
-    SoftwareFlatBackground {
-        target: dialog.background
-    }
     objectName: "shortcutsDialog"
 
     /** @brief [{keys, text}] in the order shown. */
@@ -55,5 +52,8 @@ Dialog {
             text: Localization.text("ok")
             onClicked: dialog.close()
         }
+    }
+    SoftwareFlatBackground {
+        target: dialog.background
     }
 }

@@ -6,9 +6,6 @@ import Zelvo.Settings 1.0
 // "Add New Model": one name field, Cancel and Add. Any dismissal other than Add is Cancel.
 Dialog {
     id: dialog
-    SoftwareFlatBackground {
-        target: dialog.background
-    }
     objectName: "addModelDialog"
 
     /** @brief Add was chosen with @p name exactly as typed. */
@@ -62,5 +59,8 @@ Dialog {
                 onClicked: dialog.accept()
             }
         }
+    }
+    SoftwareFlatBackground {
+        target: dialog.background
     }
 }

@@ -7,9 +7,6 @@ import QtQuick.Controls.Material 2.15
 // Cancel has the focus, so Enter or Space never resets by accident.
 Dialog {
     id: dialog
-    SoftwareFlatBackground {
-        target: dialog.background
-    }
     objectName: "resetSettingsDialog"
 
     /** @brief What the reset deletes and what stays. */
@@ -63,5 +60,8 @@ Dialog {
                 onClicked: dialog.accept()
             }
         }
+    }
+    SoftwareFlatBackground {
+        target: dialog.background
     }
 }
