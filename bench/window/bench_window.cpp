@@ -16,7 +16,10 @@
 //                            each append's phases; BENCH_APPENDS=N makes N appends; with
 //                            BENCH_PERF_CTL/BENCH_PERF_ACK naming the fifos of perf record
 //                            -D -1 --control fifo:CTL,ACK, perf samples the measured appends only;
-//                            BENCH_SHOT=FILE.png saves the window after the last append
+//                            BENCH_SHOT=FILE.png saves the window after the last append.
+//                            "append-plain-rows" (on request only) measures the same with every
+//                            message text row drawn as one line of plain text by a Text item: the
+//                            cost of the window around the rows' rich-text documents
 //   soak_rss_growth_pct      RSS growth from reply 50 to reply 1,000 of 1,000 streamed 4 KB replies
 //   long_block_max_stall_ms  longest gap of the event loop while a stored 10 MB single-paragraph
 //                            message opens and the list is scrolled through it
@@ -41,6 +44,8 @@
 #include <QMutex>
 #include <QPointer>
 #include <QProcess>
+#include <QQmlAbstractUrlInterceptor>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QThread>
 
@@ -420,8 +425,26 @@ private:
     FILE *m_ack;
 };
 
-void appendAt10000()
+// Redirects the message text row to a plain Text item: what appending costs around the rich-text
+// documents of the rows (the list, the window, the rest of the message view).
+class PlainTextRows : public QQmlAbstractUrlInterceptor
 {
+public:
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile && url.path().endsWith(QLatin1String("/message/MessageText.qml")))
+            return QUrl(QStringLiteral("qrc:/bench/PlainMessageText.qml"));
+        return url;
+    }
+};
+
+enum class TextRows { Rich, Plain };
+
+void appendAt10000(TextRows rows)
+{
+    PlainTextRows plainRows;
+    UiTestApp::urlInterceptor = rows == TextRows::Plain ? &plainRows : nullptr;
+    auto reset = qScopeGuard([] { UiTestApp::urlInterceptor = nullptr; });
     UiTestApp app(UiTestApp::Service::Scripted, nullptr, [](PreferencesStore &store) {
         store.setString(PrefKeys::openaiApiKey, fakeApiKey());
         store.setBool(PrefKeys::streamModeEnable, false);
@@ -472,7 +495,9 @@ void appendAt10000()
             return;
         const double sent = bench::threadCpuMs();
         const long faultsSent = threadMinorFaults();
-        app.service()->replies.last()->resolve(QStringLiteral("An answer with a list:\n\n- one\n- two\n\nand `code`."));
+        // Each reply differs, as real ones do: a row reused for the same text as before renders nothing.
+        app.service()->replies.last()->resolve(
+            QStringLiteral("Answer %1 with a list:\n\n- one\n- two\n\nand `code`.").arg(r));
         const int before = frames;
         // Until a frame drawn after the send is on screen (with the threaded render loop a frame's
         // signal reaches this thread queued, and may be one that began before the send).
@@ -493,6 +518,12 @@ void appendAt10000()
         processFor(700); // the follow-up scroll, outside the measurement
     }
     const int count = controller->property("messages").value<ChatMessageListModel *>()->count();
+    if (rows == TextRows::Plain) {
+        std::printf("  append one exchange at %d messages, text rows as one line of plain text (no rich-text "
+                    "document): median %.2f ms CPU (frames drawn per append:%s)\n",
+                    count - 2, bench::median(runs), qPrintable(framesPerAppend));
+        return;
+    }
     std::printf("  append one exchange at %d messages: median %.2f ms CPU (frames drawn per append:%s)\n", count - 2,
                 bench::median(runs), qPrintable(framesPerAppend));
     bench::figure("append_ms_10000", bench::median(runs));
@@ -742,7 +773,9 @@ int main(int argc, char **argv)
     if (wanted("window_vs_headless"))
         windowVsHeadless(Sides::Both);
     if (wanted("append"))
-        appendAt10000();
+        appendAt10000(TextRows::Rich);
+    if (args.contains(QStringLiteral("append-plain-rows")))
+        appendAt10000(TextRows::Plain);
     if (args.contains(QStringLiteral("--long-block-child"))) {
         longBlock(app);
         return 0;

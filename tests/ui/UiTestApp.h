@@ -15,6 +15,7 @@
 #include "store/PreferencesStore.h"
 
 #include <QPointer>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -169,6 +170,8 @@ public:
 
         registerAll();
         m_engine = std::make_unique<QQmlApplicationEngine>();
+        if (urlInterceptor)
+            m_engine->setUrlInterceptor(urlInterceptor);
         m_engine->load(QUrl(QStringLiteral("qrc:/qml/MyApp.qml")));
         QVERIFY(!m_engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
@@ -186,6 +189,8 @@ public:
     }
 
     static void registerAll();
+    /** @brief Installed in the engines made from now on (a benchmark swapping a component), if set. */
+    static inline QQmlAbstractUrlInterceptor *urlInterceptor = nullptr;
 
     PreferencesStore &store() { return *m_store; }
     /** @brief The store's file (in the test's temporary directory). */
