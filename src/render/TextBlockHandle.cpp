@@ -99,6 +99,15 @@ struct ParagraphFormats
     QTextCharFormat text;
 };
 
+// Keeps the glyphs that laying the document out shapes: by default a block's layout drops them at
+// the end of its layout and the view shapes the whole text again when it builds its nodes. Set
+// before the layout (inside an edit block), on every block the document has then.
+void keepShapedGlyphs(QTextDocument *document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
 const ParagraphFormats &paragraphFormats(QStringView openTag)
 {
     static QHash<QString, ParagraphFormats> known;
@@ -266,7 +275,11 @@ void TextBlockHandle::load()
         return;
     m_cursor = QTextCursor();
     if (m_appendAt < 0) {
+        QTextCursor edit(m_document);
+        edit.beginEditBlock();
         m_document->setHtml(m_html);
+        keepShapedGlyphs(m_document);
+        edit.endEditBlock();
         return;
     }
     QString marked;
@@ -282,10 +295,12 @@ void TextBlockHandle::load()
     QTextCursor found = m_document->find(QString(kMarker), m_document->characterCount(), QTextDocument::FindBackward);
     if (found.isNull()) {
         m_document->setHtml(m_html); // cannot happen with the renderer's html; show it without the marker
+        keepShapedGlyphs(m_document);
         edit.endEditBlock();
         return;
     }
     found.removeSelectedText();
+    keepShapedGlyphs(m_document);
     edit.endEditBlock();
     m_cursor = found;
     if (!m_appended.isEmpty())
@@ -326,6 +341,7 @@ bool TextBlockHandle::replaceParagraphText(const QString &shownHtml)
         edit.setBlockCharFormat(formats.blockChar);
         edit.insertText(text.toString(), formats.text);
     }
+    keepShapedGlyphs(m_document);
     edit.endEditBlock();
     m_cursor = edit;
     return true;

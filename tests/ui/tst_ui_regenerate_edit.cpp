@@ -85,7 +85,7 @@ void closeSheet(UiTestApp &app)
 {
     QObject *sheet = app.window->findChild<QObject *>(QStringLiteral("messageActionSheet"));
     QMetaObject::invokeMethod(sheet, "close");
-    QTest::qWaitFor([sheet] { return !sheet->property("visible").toBool(); }, 3000);
+    QVERIFY(QTest::qWaitFor([sheet] { return !sheet->property("visible").toBool(); }, 3000));
 }
 } // namespace
 
