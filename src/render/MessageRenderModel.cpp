@@ -602,8 +602,10 @@ void MessageRenderModel::setRows(int firstBlock, int appendAt)
         }
         if (TextBlockHandle *text = m_textHandles.at(i))
             text->replace(incoming.html, incoming.appendAt, shown.html == incoming.html ? nullptr : &shown.html);
+        // The row keeps its kind and its handle, which brings the new text to the view itself:
+        // only the roles read from C++ change (a view updates no delegate for them).
         if (!same)
-            Q_EMIT dataChanged(index(i), index(i));
+            Q_EMIT dataChanged(index(i), index(i), {Qt::DisplayRole, HtmlRole, LanguageRole, CopyTextsRole});
     }
     if (keep < oldCount) {
         beginRemoveRows({}, keep, oldCount - 1);
