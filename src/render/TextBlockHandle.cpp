@@ -99,13 +99,50 @@ struct ParagraphFormats
     QTextCharFormat text;
 };
 
-// Keeps the glyphs that laying the document out shapes: by default a block's layout drops them at
-// the end of its layout and the view shapes the whole text again when it builds its nodes. Set
-// before the layout (inside an edit block), on every block the document has then.
-void keepShapedGlyphs(QTextDocument *document)
+// The direction of the first strong character of @p text; LayoutDirectionAuto when it has none.
+Qt::LayoutDirection firstStrongDirection(QStringView text)
 {
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    for (int i = 0; i < text.size(); ++i) {
+        uint code = text.at(i).unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        switch (QChar::direction(code)) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return Qt::LayoutDirectionAuto;
+}
+
+void setDirection(const QTextBlock &block, Qt::LayoutDirection direction)
+{
+    if (block.blockFormat().layoutDirection() == direction)
+        return;
+    QTextBlockFormat format;
+    format.setLayoutDirection(direction);
+    QTextCursor(block).mergeBlockFormat(format);
+}
+
+// Readies every block of @p document for its layout (inside an edit block, before the layout):
+// - each block runs in the direction of its own first strong character: the view's text item gives
+//   the whole document one direction (that of its first paragraph with one), under which a paragraph
+//   in another script would run and align the wrong way; a block without one keeps the document's
+//   (text is appended only to a paragraph whose last line begins with a letter: it has its direction);
+// - the glyphs the layout shapes are kept: by default a block's layout drops them when it ends, and
+//   the view shapes the whole text again when it builds its nodes.
+void prepareBlocks(QTextDocument *document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        setDirection(block, firstStrongDirection(block.text()));
         block.layout()->setCacheEnabled(true);
+    }
 }
 
 const ParagraphFormats &paragraphFormats(QStringView openTag)
@@ -278,7 +315,7 @@ void TextBlockHandle::load()
         QTextCursor edit(m_document);
         edit.beginEditBlock();
         m_document->setHtml(m_html);
-        keepShapedGlyphs(m_document);
+        prepareBlocks(m_document);
         edit.endEditBlock();
         return;
     }
@@ -295,12 +332,12 @@ void TextBlockHandle::load()
     QTextCursor found = m_document->find(QString(kMarker), m_document->characterCount(), QTextDocument::FindBackward);
     if (found.isNull()) {
         m_document->setHtml(m_html); // cannot happen with the renderer's html; show it without the marker
-        keepShapedGlyphs(m_document);
+        prepareBlocks(m_document);
         edit.endEditBlock();
         return;
     }
     found.removeSelectedText();
-    keepShapedGlyphs(m_document);
+    prepareBlocks(m_document);
     edit.endEditBlock();
     m_cursor = found;
     if (!m_appended.isEmpty())
@@ -341,7 +378,7 @@ bool TextBlockHandle::replaceParagraphText(const QString &shownHtml)
         edit.setBlockCharFormat(formats.blockChar);
         edit.insertText(text.toString(), formats.text);
     }
-    keepShapedGlyphs(m_document);
+    prepareBlocks(m_document);
     edit.endEditBlock();
     m_cursor = edit;
     return true;
