@@ -5,6 +5,7 @@
 #include <QQuickTextDocument>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -90,15 +91,6 @@ QStringView plainParagraphText(QStringView html, QStringView *openTag)
     return text;
 }
 
-// The formats the html reader gives a paragraph opened by @p openTag: read once per tag (the
-// renderer writes one or two), from a document loaded with such a paragraph.
-struct ParagraphFormats
-{
-    QTextBlockFormat block;
-    QTextCharFormat blockChar;
-    QTextCharFormat text;
-};
-
 // The direction of the first strong character of @p text; LayoutDirectionAuto when it has none.
 Qt::LayoutDirection firstStrongDirection(QStringView text)
 {
@@ -131,19 +123,38 @@ void setDirection(const QTextBlock &block, Qt::LayoutDirection direction)
 }
 
 // Readies every block of @p document for its layout (inside an edit block, before the layout):
-// - each block runs in the direction of its own first strong character: the view's text item gives
-//   the whole document one direction (that of its first paragraph with one), under which a paragraph
-//   in another script would run and align the wrong way; a block without one keeps the document's
-//   (text is appended only to a paragraph whose last line begins with a letter: it has its direction);
+// - in a document with paragraphs of both directions, each runs in the direction of its own first
+//   strong character: the view's text item gives the whole document one direction (that of its
+//   first paragraph with one), under which a paragraph in the other would run and align the wrong
+//   way. Elsewhere the blocks keep the document's direction (no format of their own to apply);
 // - the glyphs the layout shapes are kept: by default a block's layout drops them when it ends, and
 //   the view shapes the whole text again when it builds its nodes.
+// Text is appended only to a paragraph whose last line begins with a letter: its direction is known.
 void prepareBlocks(QTextDocument *document)
 {
+    QVarLengthArray<Qt::LayoutDirection, 16> directions;
+    bool leftToRight = false;
+    bool rightToLeft = false;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        setDirection(block, firstStrongDirection(block.text()));
+        directions.append(firstStrongDirection(block.text()));
+        leftToRight = leftToRight || directions.back() == Qt::LeftToRight;
+        rightToLeft = rightToLeft || directions.back() == Qt::RightToLeft;
         block.layout()->setCacheEnabled(true);
     }
+    const bool mixed = leftToRight && rightToLeft;
+    int i = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i)
+        setDirection(block, mixed ? directions.at(i) : Qt::LayoutDirectionAuto);
 }
+
+// The formats the html reader gives a paragraph opened by @p openTag: read once per tag (the
+// renderer writes one or two), from a document loaded with such a paragraph.
+struct ParagraphFormats
+{
+    QTextBlockFormat block;
+    QTextCharFormat blockChar;
+    QTextCharFormat text;
+};
 
 const ParagraphFormats &paragraphFormats(QStringView openTag)
 {

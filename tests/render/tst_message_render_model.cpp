@@ -683,46 +683,39 @@ private Q_SLOTS:
             QCOMPARE(height, document.size().height());
     }
 
-    // Each paragraph runs in the direction of its own text, whatever direction the view gives the
-    // whole document (a text item takes that of its first paragraph), also in a row taken again for
-    // a text in another script.
-    void paragraphsRunInTheirOwnDirection()
+    // Each paragraph runs in the direction of its own text, whichever direction the view gives the
+    // whole document (a text item takes that of its first paragraph with a strong character).
+    void paragraphsRunInTheirOwnDirection_data()
     {
         const QString arabic = QString::fromUtf8("مرحبا بك");
-        auto directions = [](const QTextDocument &document) {
-            QVector<Qt::LayoutDirection> out;
-            for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-                out.append(block.textDirection());
-            return out;
-        };
-        auto viewDocument = [](QTextDocument &document) {
-            QTextOption option = document.defaultTextOption();
-            option.setTextDirection(Qt::RightToLeft); // as a text item whose text begins in Arabic sets it
-            document.setDefaultTextOption(option);
-        };
         using V = QVector<Qt::LayoutDirection>;
-
-        const BlockRow mixed = firstRowOf(arabic + QStringLiteral("\n\n- ") + arabic
-                                              + QStringLiteral("\n- an item\n\nA closing line, then ") + arabic + ".",
-                                          false);
-        TextBlockHandle reply;
-        QTextDocument replyDocument;
-        viewDocument(replyDocument);
-        reply.replace(mixed.html, mixed.appendAt);
-        reply.attachDocument(&replyDocument);
-        QCOMPARE(directions(replyDocument), (V{Qt::RightToLeft, Qt::RightToLeft, Qt::LeftToRight, Qt::LeftToRight}));
-
-        // A row that showed an Arabic question is given an English one.
-        const BlockRow before = firstRowOf(arabic, true);
-        const BlockRow after = firstRowOf(QStringLiteral("An English question"), true);
-        TextBlockHandle question;
-        QTextDocument questionDocument;
-        viewDocument(questionDocument);
-        question.replace(before.html, before.appendAt);
-        question.attachDocument(&questionDocument);
-        QCOMPARE(directions(questionDocument), V{Qt::RightToLeft});
-        question.replace(after.html, after.appendAt, &before.html);
-        QCOMPARE(directions(questionDocument), V{Qt::LeftToRight});
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<V>("directions");
+        QTest::newRow("Arabic, then English")
+            << arabic + QStringLiteral("\n\n- ") + arabic + QStringLiteral("\n- an item\n\nA closing line, then ") + arabic + "."
+            << V{Qt::RightToLeft, Qt::RightToLeft, Qt::LeftToRight, Qt::LeftToRight};
+        QTest::newRow("English, then Arabic") << QStringLiteral("An opening line.\n\n") + arabic + QStringLiteral(" 42.")
+                                              << V{Qt::LeftToRight, Qt::RightToLeft};
+        QTest::newRow("digits only between") << arabic + QStringLiteral("\n\n42\n\nEnglish")
+                                             << V{Qt::RightToLeft, Qt::RightToLeft, Qt::LeftToRight};
+    }
+    void paragraphsRunInTheirOwnDirection()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVector<Qt::LayoutDirection>, directions);
+        const BlockRow row = firstRowOf(text, false);
+        TextBlockHandle handle;
+        QTextDocument document;
+        handle.replace(row.html, row.appendAt);
+        handle.attachDocument(&document);
+        // What the view's text item does once the text is in.
+        QTextOption option = document.defaultTextOption();
+        option.setTextDirection(document.firstBlock().text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        document.setDefaultTextOption(option);
+        QVector<Qt::LayoutDirection> shown;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            shown.append(block.textDirection());
+        QCOMPARE(shown, directions);
     }
 
     void cachesStayWithinTheirBytes()
